@@ -1,0 +1,12 @@
+#include "Element.h"
+
+#include "Model.h"
+
+namespace host {
+
+QList<IHXVElementDrawObj*> Element::drawObjs() const
+{
+    return m_model.drawObjs().search(u"ElementID", id());
+}
+
+} // namespace host

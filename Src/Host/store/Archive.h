@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/Common.h"
+
+#include <QStringList>
+
+namespace host {
+
+/// Unpacks a zip file into an existing folder and lists the files, with "/" as the separator.
+/// Refuses absolute names, "..", links, and entries that exceed their declared size or the free space.
+HXVResult unpackArchive(const QString& archive, const QString& folder, QStringList& names);
+
+/// Writes the named files of the folder as a zip file, with writeFileSafely().
+HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names);
+
+} // namespace host

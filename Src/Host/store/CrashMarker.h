@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace host {
+
+/// A note, for as long as a project is open, of where its work folder is. A clean close takes it away; one
+/// that is still there later tells of a crash.
+class CrashMarker
+{
+public:
+    /// Where the host keeps its markers.
+    static QString defaultFolder();
+
+    explicit CrashMarker(const QString& projectPath, const QString& folder = defaultFolder());
+
+    /// The work folder to recover, or empty. It must have come from the file as it is now.
+    QString recoverableWorkFolder() const;
+    /// Points the marker at a work folder, and deletes the one that a crash had left.
+    void write(const QString& workFolder) const;
+    void remove() const;
+
+private:
+    QStringList read() const;
+
+    QString m_projectPath;
+    QString m_markerPath; ///< empty when the folder is not safe to use
+};
+
+} // namespace host

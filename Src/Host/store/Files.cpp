@@ -1,0 +1,152 @@
+#include "Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+HXVResult systemFailure(const QString& path)
+{
+    return HXVResult::failure(QStringLiteral("%1: %2").arg(path, qt_error_string(errno)));
+}
+
+int openForReading(const QString& path)
+{
+    return ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (ssize_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+/// Anyone may have put something under that name first.
+bool makePrivateFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name, S_IRWXU);
+    struct stat status = {};
+    return ::lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+} // namespace
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool fileIsOpened(const QString& path)
+{
+    const int descriptor = openForReading(path);
+    if (descriptor < 0)
+        return false;
+    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return locked;
+}
+
+bool forceDirectories(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QString current = QDir::tempPath();
+    if (!path.startsWith(current + '/'))
+        return QDir().mkpath(path);
+
+    const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
+}
+
+bool copyFile(const QString& source, const QString& target, bool overwrite)
+{
+    if (!overwrite && QFileInfo::exists(target))
+        return false;
+    const std::optional<QByteArray> bytes = host::readFile(source);
+    return bytes && host::writeFileSafely(target, *bytes);
+}
+
+bool HXVSystemUtils::isDirWriteable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+namespace host {
+
+HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(resolvedPath(path));
+    const QByteArray target = QFile::encodeName(info.filePath());
+    struct stat previous = {};
+    const bool replaces = ::stat(target, &previous) == 0;
+    if (replaces && !S_ISREG(previous.st_mode))
+        return HXVResult::failure(QStringLiteral("%1: 不是普通文件").arg(path));
+    if (replaces && ::access(target, W_OK) != 0)
+        return systemFailure(path);
+
+    const QByteArray temporary =
+        QFile::encodeName(info.path() + "/.tdr-" + QUuid::createUuid().toString(QUuid::Id128));
+    const int descriptor = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return systemFailure(path);
+    const auto cleanUp = qScopeGuard([&] {
+        ::close(descriptor);
+        ::unlink(temporary);
+    });
+
+    if (replaces)
+        ::fchmod(descriptor, previous.st_mode & 0777);
+    if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0 || ::rename(temporary, target) != 0)
+        return systemFailure(path);
+
+    // The new name lasts only once the folder is on disk too.
+    if (const int folder = openForReading(info.path()); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return HXVResult::success();
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!fileExists(path) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return bytes.size() == file.size() ? std::optional(bytes) : std::nullopt;
+}
+
+QString resolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+FileLock::FileLock(const QString& path)
+    : m_descriptor(openForReading(path))
+{
+    if (m_descriptor >= 0)
+        ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+}
+
+FileLock::~FileLock()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+} // namespace host

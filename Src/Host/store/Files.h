@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/Common.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace host {
+
+/// Writes every file that matters: afterwards the path holds either all the bytes or what it held before,
+/// whatever happens to the disk or the process meanwhile.
+HXVResult writeFileSafely(const QString& path, const QByteArray& bytes);
+
+/// Nothing when the file cannot be read.
+std::optional<QByteArray> readFile(const QString& path);
+
+/// The path with links resolved, also for a file that does not exist yet.
+QString resolvedPath(const QString& path);
+
+/// Marks a file as open for fileIsOpened(). The mark goes with the object, or with the process.
+class FileLock
+{
+public:
+    explicit FileLock(const QString& path);
+    ~FileLock();
+    Q_DISABLE_COPY_MOVE(FileLock)
+
+private:
+    int m_descriptor;
+};
+
+} // namespace host

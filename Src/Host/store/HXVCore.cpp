@@ -1,0 +1,118 @@
+#include "host/HXVCore.h"
+
+#include "host/Common.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kMostRecentFiles = 10;
+
+QString dataFolder(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/TDR/" + name + '/';
+}
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/TDR/Settings.ini";
+}
+
+HXVSettings projectPathSettings()
+{
+    const HXVAppInfo* app = HXVAppInfo::gAppInfo();
+    return HXVSettings(QStringLiteral("%1\\%2\\ProjectPath").arg(app->productCode(), app->productVersion()));
+}
+
+} // namespace
+
+const HXVAppInfo* HXVAppInfo::gAppInfo()
+{
+    static const HXVAppInfo info;
+    return &info;
+}
+
+QString HXVAppInfo::productCode() const
+{
+    return "TDR";
+}
+
+QString HXVAppInfo::productVersion() const
+{
+    return "4";
+}
+
+QString HXVAppInfo::appDataPath() const
+{
+    return dataFolder("AppData");
+}
+
+QString HXVAppInfo::userDataPath() const
+{
+    return dataFolder("Work");
+}
+
+HXVSystemOptions* HXVSystemOptions::getInstance()
+{
+    static HXVSystemOptions options;
+    return &options;
+}
+
+HXVSettings::HXVSettings(const QString& registryKey)
+    : m_group(registryKey)
+{
+    m_group.remove(R"(HKEY_CURRENT_USER\Software\Merrowick\)", Qt::CaseInsensitive)
+        .replace('\\', '/')
+        .append('/');
+}
+
+QVariant HXVSettings::value(const QString& name) const
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value(m_group + name);
+}
+
+void HXVSettings::setValue(const QString& name, const QVariant& value)
+{
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(m_group + name, value);
+}
+
+void HXVSystemOptionsMgr::setRecentFile(const QString& path)
+{
+    const bool isLocal = !path.contains("://");
+    const QString entry = isLocal ? QFileInfo(path).absoluteFilePath() : path;
+    QStringList files = recentFiles();
+    files.removeAll(entry);
+    if (!isLocal || fileExists(path))
+        files.prepend(entry);
+    projectPathSettings().setValue("RecentFiles", QStringList(files.mid(0, kMostRecentFiles)));
+}
+
+QStringList HXVSystemOptionsMgr::recentFiles()
+{
+    return projectPathSettings().value("RecentFiles").toStringList();
+}
+
+void HXVSystemOptionsMgr::setCurProjectPath(const QString& folder)
+{
+    projectPathSettings().setValue("Current", folder);
+}
+
+QString HXVSystemOptionsMgr::curProjectPath()
+{
+    return projectPathSettings().value("Current").toString();
+}
+
+HXVCustomFunctionImp* HXVCustomFunctionImp::getInstance()
+{
+    static HXVCustomFunctionImp registry;
+    return &registry;
+}
+
+HXVCustomFunctionImp::Function HXVCustomFunctionImp::customFunction(const std::string& name) const
+{
+    const auto found = m_functions.find(name);
+    return found == m_functions.end() ? Function() : found->second;
+}

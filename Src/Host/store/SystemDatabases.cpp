@@ -1,0 +1,83 @@
+#include "SystemDatabases.h"
+
+#include "Connection.h"
+#include "Files.h"
+#include "Records.h"
+#include "Schema.h"
+#include "Versions.h"
+#include "host/HXVCore.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+
+namespace host {
+namespace {
+
+constexpr const char* kInstalledDatabases[] = {kProjectDatabase, "SysInfo.ZVS", "ModelInfo.ZVS",
+                                               "UserInfo.ZVS", "BarInfo.ZVS"};
+
+/// Builds beside the target, so that another workbench never sees half a database.
+HXVResult install(const QString& folder, const QString& name)
+{
+    const QString schema = schemaOf(name);
+    const QString stampPath = folder + name + ".stamp";
+    const QByteArray stamp =
+        QCryptographicHash::hash(schema.toUtf8() + kCurrentVersion, QCryptographicHash::Sha1).toHex();
+    if (fileExists(folder + name) && readFile(stampPath) == stamp)
+        return HXVResult::success();
+
+    const QTemporaryDir scratch(folder + "build");
+    const auto database =
+        scratch.isValid() ? Connection::open(scratch.filePath(name), Connection::CreateIfMissing) : nullptr;
+    if (database) {
+        const ScopedEdit edit(*database);
+        applySchema(*database, schema);
+        stampVersion(*database);
+    }
+    if (!database || !database->Flush() || !copyFile(scratch.filePath(name), folder + name, true))
+        return HXVResult::failure(QStringLiteral("无法写入 %1%2").arg(folder, name));
+    return writeFileSafely(stampPath, stamp);
+}
+
+} // namespace
+
+HXVResult installSystemDatabases()
+{
+    const QString folder = HXVAppInfo::gAppInfo()->appDataPath();
+    forceDirectories(folder);
+    for (const char* name : kInstalledDatabases) {
+        if (HXVResult result = install(folder, name); !result)
+            return result;
+    }
+    return HXVResult::success();
+}
+
+bool copyProjectTemplate(const QString& path)
+{
+    return installSystemDatabases()
+           && copyFile(HXVAppInfo::gAppInfo()->appDataPath() + kProjectDatabase, path, true);
+}
+
+} // namespace host
+
+vtx::CDatabase* HXVKSTWManager::getKSTW(const QString& name)
+{
+    static std::map<QString, std::unique_ptr<vtx::CDatabase>> opened;
+    std::unique_ptr<vtx::CDatabase>& database = opened[name];
+    if (!database && host::installSystemDatabases())
+        database = vtx::CDatabase::Open(HXVAppInfo::gAppInfo()->appDataPath() + name);
+    return database.get();
+}
+
+void HXVDBOperator::convertModelData(vtx::CDatabase* project, vtx::CDatabase* modelInfo,
+                                     vtx::CDatabase* sysInfo)
+{
+    const host::ScopedEdit edit(*project);
+    for (const vtx::CDatabase* system : {modelInfo, sysInfo}) {
+        for (int i = 0; system && i < system->TableCount(); ++i) {
+            vtx::CDBTable* twin = project->GetTable(system->GetTable(i)->Name());
+            if (twin && twin->RecordCount() == 0)
+                host::copyInstanceRecords(*system->GetTable(i), *twin);
+        }
+    }
+}

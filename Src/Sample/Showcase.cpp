@@ -1,0 +1,52 @@
+#include "Sample.h"
+#include "Storey.h"
+
+namespace sample {
+namespace {
+
+const Axes kAxes{{0, 6000, 12000, 19200, 25200, 31200}, {0, 6000, 8700, 14700}};
+
+struct Level
+{
+    const char* name;
+    double height;
+};
+
+constexpr Level kStoreys[] = {{"首层", 4200}, {"第2层", 3600}, {"第3层", 3600}};
+
+void buildFoundation(host::ModelBuilder& builder)
+{
+    Storey level(builder, builder.addFloor("基础层", -1500, 1500), kAxes);
+    level.addRaft(600);
+    level.addBeams(TElementType::FoundationBeam, Storey::WholeAxis);
+    level.addSupportBars(TElementType::RaftNegReinforcement);
+}
+
+void buildStorey(Storey& storey)
+{
+    storey.addColumns(storey.usualColumns());
+    storey.addBeams(TElementType::Beam, Storey::WholeAxis);
+    storey.addSlabs();
+    storey.addSupportBars(TElementType::NegReinforcement);
+
+    // The two gable walls, and three sides of the stair core.
+    storey.addWalls("Q1", 250, {{{0, 0}, {0, 1}}, {{0, 2}, {0, 3}}, {{5, 0}, {5, 1}}, {{5, 2}, {5, 3}}});
+    storey.addWalls("Q2", 200, {{{2, 2}, {2, 3}}, {{2, 3}, {3, 3}}, {{3, 2}, {3, 3}}});
+}
+
+} // namespace
+
+void buildShowcase(IHXVService& service)
+{
+    host::ModelBuilder builder(service.model());
+    buildFoundation(builder);
+
+    double elevation = 0;
+    for (const Level& level : kStoreys) {
+        Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
+        buildStorey(storey);
+        elevation += level.height;
+    }
+}
+
+} // namespace sample

@@ -1,0 +1,141 @@
+#include "Support.h"
+
+#include "Host/store/Archive.h"
+#include "Host/store/Files.h"
+#include "host/HXVCore.h"
+
+#include <QProcess>
+#include <QThread>
+#include <QUuid>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+void limitFileSize(rlim_t size)
+{
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(size, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace
+
+void expectSuccess(const HXVResult& result)
+{
+    EXPECT_TRUE(result) << result.reason();
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    return host::readFile(path).value_or(QByteArray());
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    expectSuccess(host::writeFileSafely(path, bytes));
+}
+
+void writeZip(const QString& path, const std::vector<ZipEntry>& entries)
+{
+    zip_t* zip = zip_open(QFile::encodeName(path), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const ZipEntry& entry : entries) {
+        const zip_int64_t index = zip_file_add(
+            zip, entry.name, zip_source_buffer(zip, entry.content.data(), entry.content.size(), 0), 0);
+        if (entry.isLink)
+            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK) << 16);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+QString runSql(const QString& projectPath, const QString& sql, const QString& database)
+{
+    const QTemporaryDir folder;
+    QStringList names;
+    expectSuccess(host::unpackArchive(projectPath, folder.path(), names));
+    const QByteArray before = contentsOf(folder.filePath(database));
+
+    QProcess shell;
+    shell.start("sqlite3", {folder.filePath(database), sql});
+    shell.waitForFinished();
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+
+    if (contentsOf(folder.filePath(database)) != before) {
+        if (!names.contains(database))
+            names << database;
+        expectSuccess(host::packArchive(projectPath, folder.path(), names));
+    }
+    return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
+}
+
+QStringList dump(const vtx::CDatabase& database)
+{
+    QStringList lines;
+    for (int t = 0; t < database.TableCount(); ++t) {
+        const vtx::CDBTable& table = *database.GetTable(t);
+        for (const HXVDBRecord record : table.GetAllInstanceRecords()) {
+            QString line = table.Name();
+            for (int f = 0; f < table.FieldCount(); ++f) {
+                const bool isStream = table.GetField(f)->Type() == vtx::FieldType::Stream;
+                if (!record.isNull(f) || !record.getScript(f).isEmpty())
+                    line += QStringLiteral(" %1=%2%3")
+                                .arg(table.GetField(f)->Name(),
+                                     isStream ? record.getStream(f).toHex() : record.getString(f),
+                                     record.getScript(f));
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+std::unique_ptr<IHXVService> openProject(const QString& path, bool recover)
+{
+    auto file =
+        createProjectFile(HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString(), true);
+    if (!file->unpack(path, !recover) || !file->projectDatabase())
+        return nullptr;
+    return std::make_unique<HXVService>(createProject(std::move(file)));
+}
+
+FullDisk::FullDisk(qint64 largestFile)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(largestFile);
+}
+
+FullDisk::~FullDisk()
+{
+    limitFileSize(RLIM_INFINITY);
+}
+
+void crashDuring(const std::function<void(const std::function<void()>&)>& work, int delayMs)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        work([&] { std::ignore = write(ends[1], "!", 1); });
+        _exit(EXIT_FAILURE);
+    }
+
+    close(ends[1]);
+    char signal = 0;
+    EXPECT_EQ(read(ends[0], &signal, 1), 1) << "the process ended before it was ready";
+    close(ends[0]);
+    QThread::msleep(delayMs);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the process ended by itself";
+}
+
+} // namespace test

@@ -1,0 +1,78 @@
+#pragma once
+
+// What tests of every room use: readable failures, files, and projects without a workbench.
+
+#include "Sample/Sample.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << bytes.size() << " bytes";
+}
+inline std::ostream& operator<<(std::ostream& out, const QString& text)
+{
+    return out << text.toStdString();
+}
+
+namespace test {
+
+/// Fails the test, with the reason, unless the result is a success.
+void expectSuccess(const HXVResult& result);
+
+QByteArray contentsOf(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+struct ZipEntry
+{
+    QByteArray name;
+    QByteArray content;
+    bool isLink = false;
+};
+/// Writes any entries at all, also those that the product would refuse.
+void writeZip(const QString& path, const std::vector<ZipEntry>& entries);
+/// Changes a database inside a project file with the sqlite3 shell, and returns what that printed.
+QString runSql(const QString& projectPath, const QString& sql, const QString& database = "ProjectData.ZVS");
+
+/// Every record of the database as a line of text, for comparing two states.
+QStringList dump(const vtx::CDatabase& database);
+
+/// Null when the file is refused. `recover` takes what a crash left behind.
+std::unique_ptr<IHXVService> openProject(const QString& path, bool recover = false);
+
+/// While it lives, no file of the process can grow beyond the size, as on a full disk.
+class FullDisk
+{
+public:
+    explicit FullDisk(qint64 largestFile);
+    ~FullDisk();
+};
+
+/// Runs the function in a process of its own. Once that has called `ready`, it is killed with SIGKILL, after
+/// the delay.
+void crashDuring(const std::function<void(const std::function<void()>& ready)>& work, int delayMs = 0);
+
+/// A test with a folder of its own.
+class FolderTest : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    QString writeProject(const sample::Builder& builder, const QString& name = "Project.TDR4") const
+    {
+        expectSuccess(sample::write(path(name), builder));
+        return path(name);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace test

@@ -1,0 +1,27 @@
+#include "Sandbox.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+// Read by the sanitizers. The font library keeps its caches until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    const test::Sandbox sandbox;
+    const QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
