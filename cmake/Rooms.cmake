@@ -33,3 +33,20 @@ endfunction()
 # The stand-in's own headers, as "Host/...". The plug-in does not get these.
 add_library(tdr_host_headers INTERFACE)
 target_include_directories(tdr_host_headers INTERFACE ${PROJECT_SOURCE_DIR}/Src)
+
+# tdr_add_resources(TARGET NAME PREFIX /prefix BASE folder FILES file...): for files outside the sources.
+function(tdr_add_resources target name)
+    cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES" ${ARGN})
+    set(entries "")
+    foreach(file IN LISTS arg_FILES)
+        file(RELATIVE_PATH alias ${arg_BASE} ${file})
+        string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    file(CONFIGURE OUTPUT ${stem}.qrc CONTENT "<RCC><qresource prefix=\"${arg_PREFIX}\">\n${entries}</qresource></RCC>\n")
+    add_custom_command(OUTPUT ${stem}.cpp DEPENDS ${stem}.qrc ${arg_FILES}
+        COMMAND Qt5::rcc --name ${name} --output ${stem}.cpp ${stem}.qrc VERBATIM)
+    set_source_files_properties(${stem}.cpp PROPERTIES SKIP_AUTOGEN ON SKIP_PRECOMPILE_HEADERS ON)
+    target_sources(${target} PRIVATE ${stem}.cpp)
+endfunction()

@@ -37,6 +37,14 @@ void CommandLog::endEntry(const QString& undoText, const QString& redoText)
     m_observers.notify(HXVNotice::CommandLogChanged, this);
 }
 
+void CommandLog::endEntryUnlessEmpty(const QString& undoText, const QString& redoText)
+{
+    if (!m_recorded.empty())
+        return endEntry(undoText, redoText);
+    --m_entryDepth;
+    m_connection.endEdit();
+}
+
 bool CommandLog::isReplaying() const
 {
     return m_model.notifier().isReplaying();

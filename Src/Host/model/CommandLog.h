@@ -17,6 +17,8 @@ public:
     void endGroup() override { m_connection.endEdit(); }
     void beginEntry() override;
     void endEntry(const QString& undoText, const QString& redoText) override;
+    /// Leaves the history alone when nothing has changed.
+    void endEntryUnlessEmpty(const QString& undoText, const QString& redoText);
 
     int undoCount() const override { return int(m_done.size()); }
     int redoCount() const override { return int(m_undone.size()); }

@@ -63,6 +63,10 @@ void DrawObjManager::remove(IHXVElementDrawObj* object)
     object->record().erase();
     for (const HXVDBRecord shape : m_model.table(u"Shape").Search(u"EDOID", object->id()))
         shape.erase();
+    for (const auto& linkage : m_linkages) {
+        for (IHXVElementDrawObj* dependent : linkage->dependents(object))
+            remove(dependent);
+    }
 }
 
 void DrawObjManager::forgetFloor(qint64 floorId)

@@ -22,6 +22,8 @@ public:
     IHXVElementDrawObj* objectOf(HXVDBRecord record) const;
     QList<IHXVElementDrawObj*> search(QStringView field, const QVariant& value) const;
 
+    void addLinkage(std::unique_ptr<IHXVLinkage> linkage) { m_linkages.push_back(std::move(linkage)); }
+
     /// To be called when objects come, go, or change their floor or type.
     void forgetFloor(qint64 floorId);
     void forgetAllFloors() { m_byFloorAndType.clear(); }
@@ -34,6 +36,7 @@ private:
     Model& m_model;
     const vtx::CDBTable& m_table;
     ObjectCache<DrawObj> m_cache;
+    std::vector<std::unique_ptr<IHXVLinkage>> m_linkages;
     mutable QHash<qint64, ByType> m_byFloorAndType; ///< kAnyFloor and kAnyElementType are keys too
 };
 

@@ -19,6 +19,8 @@ struct HXVService::Private
     host::EditState state;
     host::CommandManager commandManager;
     host::CommandLog commandLog;
+    HXVDisplayManager displayManager;
+    HXVKeyPointManager keyPointManager;
     QHash<QString, void*> extraData;
 };
 
@@ -52,6 +54,16 @@ IHXVCommandManager* HXVService::commandManager() const
 IHXVCommandLog* HXVService::commandLog() const
 {
     return &d->commandLog;
+}
+
+HXVDisplayManager* HXVService::displayManager() const
+{
+    return &d->displayManager;
+}
+
+HXVKeyPointManager* HXVService::keyPointManager() const
+{
+    return &d->keyPointManager;
 }
 
 void HXVService::registerExtraData(const QString& key, void* data)

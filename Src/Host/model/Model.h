@@ -19,6 +19,11 @@ public:
     IHXVDrawObjManager* drawObjManager() override { return &m_drawObjs; }
     IHXVElementManager* elementManager() override { return &m_elements; }
     IHXVListenerManager* listenerManager() override { return &m_notifier; }
+    IHXVCheckOperator* checkOperator() override { return &m_checks; }
+    void addLinkage(std::unique_ptr<IHXVLinkage> linkage) override
+    {
+        m_drawObjs.addLinkage(std::move(linkage));
+    }
     QList<IHXVFloor*> floors() override;
     IHXVFloor* findFloor(qint64 id) override { return floorOf(table(u"Floor").FindByID(id)); }
     void beginEdit() override { m_database.BeginEdit(); }
@@ -37,6 +42,7 @@ private:
     ElementManager m_elements;
     DrawObjManager m_drawObjs;
     ModelNotifier m_notifier;
+    IHXVCheckOperator m_checks;
 };
 
 } // namespace host

@@ -46,7 +46,12 @@ HXVProjectUpgrader::HXVProjectUpgrader(vtx::CDatabase* sysInfo, vtx::CDatabase* 
 
 bool HXVProjectUpgrader::registerExecutor(std::unique_ptr<HXVUpgradeExecutor> step)
 {
-    registeredSteps().push_back(std::move(step));
+    auto& steps = registeredSteps();
+    const HXVUpgradeExecutor& added = *step;
+    if (std::any_of(steps.begin(), steps.end(),
+                    [&](const auto& other) { return typeid(*other) == typeid(added); }))
+        return false;
+    steps.push_back(std::move(step));
     return true;
 }
 

@@ -98,8 +98,11 @@ HXVResult ProjectFile::repack(const QString& path)
 
     // A database that is open must be in the package, even if its file has vanished meanwhile.
     QStringList names{kProjectDatabase};
-    for (const auto& side : m_sideDatabases)
-        names << side.first;
+    for (const auto& [name, database] : m_sideDatabases) {
+        if (database->FileName().isEmpty())
+            return HXVResult::failure(QStringLiteral("无法读写 %1").arg(name));
+        names << name;
+    }
     names << fileNames();
     names.removeDuplicates();
 
@@ -184,7 +187,8 @@ vtx::CDatabase* ProjectFile::sideDatabase(const QString& name)
     if (const auto open = m_sideDatabases.find(name); open != m_sideDatabases.end())
         return open->second.get();
     auto database = projectDatabase() ? Connection::attach(m_workFolder + name, *m_projectDatabase) : nullptr;
-    return database ? (m_sideDatabases[name] = std::move(database)).get() : nullptr;
+    return (m_sideDatabases[name] = database ? std::move(database) : std::make_unique<vtx::CDatabase>())
+        .get();
 }
 
 bool ProjectFile::replaceProjectDatabase(std::unique_ptr<vtx::CDatabase> replacement)

@@ -39,7 +39,8 @@ public:
     virtual std::unique_ptr<vtx::CDatabase> openDatabase(const QString& path) = 0;
     /// "ProjectData.ZVS". Null when it cannot be read.
     virtual vtx::CDatabase* projectDatabase() = 0;
-    /// A database that shares edits and undo with the project database; made when it is missing.
+    /// A database that shares edits and undo with the project database; made when it is missing. If it
+    /// cannot be read or made, an empty one stands in and the package refuses to be written.
     virtual vtx::CDatabase* sideDatabase(const QString& name) = 0;
 
     virtual int projectType() = 0;
@@ -182,6 +183,7 @@ public:
 
     HXVProjectUpgrader(vtx::CDatabase* sysInfo, vtx::CDatabase* modelInfo);
 
+    /// Refuses a second step of the same class.
     static bool registerExecutor(std::unique_ptr<HXVUpgradeExecutor> step);
 
     HXVUpgradeCase needUpgrade(IHXVProjectFile* file) const;

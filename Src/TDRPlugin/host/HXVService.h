@@ -3,6 +3,7 @@
 // The service of one open project: its editing state, interactive commands and undo log.
 
 #include "host/HXVProject.h"
+#include "host/ViewCore.h"
 #include "host/ZNModel.h"
 
 /// Which kind of element the host's navigation is on, as commands and windows ask for it.
@@ -129,6 +130,8 @@ public:
     virtual IHXVEditState* state() const = 0;
     virtual IHXVCommandManager* commandManager() const = 0;
     virtual IHXVCommandLog* commandLog() const = 0;
+    virtual HXVDisplayManager* displayManager() const = 0;
+    virtual HXVKeyPointManager* keyPointManager() const = 0;
 
     /// The service does not own extra data.
     virtual void registerExtraData(const QString& key, void* data) = 0;
@@ -147,6 +150,8 @@ public:
     IHXVEditState* state() const override;
     IHXVCommandManager* commandManager() const override;
     IHXVCommandLog* commandLog() const override;
+    HXVDisplayManager* displayManager() const override;
+    HXVKeyPointManager* keyPointManager() const override;
 
     void registerExtraData(const QString& key, void* data) override;
     void unregisterExtraData(const QString& key) override;

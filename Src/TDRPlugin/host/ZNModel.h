@@ -6,6 +6,7 @@
 #include "host/Geometry.h"
 #include "host/KSTW.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -174,7 +175,7 @@ public:
     virtual QList<IHXVElementDrawObj*> query(qint64 floorId, int elementType) const = 0;
     virtual QList<IHXVElementDrawObj*> query(qint64 floorId, const QSet<int>& elementTypes) const = 0;
     virtual int count() const = 0;
-    /// Deletes the object with its shapes.
+    /// Deletes the object with its shapes and its dependents.
     virtual void remove(IHXVElementDrawObj* object) = 0;
 };
 
@@ -250,6 +251,25 @@ public:
     virtual void removeListener(IHXVRelaDataListener* listener) = 0;
 };
 
+/// Knows which objects cannot stay when another is deleted.
+class IHXVLinkage
+{
+public:
+    virtual ~IHXVLinkage() = default;
+    virtual QList<IHXVElementDrawObj*> dependents(const IHXVElementDrawObj* object) const = 0;
+};
+
+/// Which of the registered validity rules the checks apply.
+class IHXVCheckOperator
+{
+public:
+    void setRuleEnabled(const QString& rule, bool enabled) { m_rules.insert(rule, enabled); }
+    bool isRuleEnabled(const QString& rule) const { return m_rules.value(rule); }
+
+private:
+    QHash<QString, bool> m_rules;
+};
+
 class IHXVModel
 {
 public:
@@ -259,6 +279,8 @@ public:
     virtual IHXVDrawObjManager* drawObjManager() = 0;
     virtual IHXVElementManager* elementManager() = 0;
     virtual IHXVListenerManager* listenerManager() = 0;
+    virtual IHXVCheckOperator* checkOperator() = 0;
+    virtual void addLinkage(std::unique_ptr<IHXVLinkage> linkage) = 0;
 
     /// From the bottom up.
     virtual QList<IHXVFloor*> floors() = 0;

@@ -1,0 +1,25 @@
+#include "host/TDRModel.h"
+
+#include "Host/model/Model.h"
+
+TDRColumnStraightBarManager* TDRColumnStraightBarManager::instance()
+{
+    static TDRColumnStraightBarManager manager;
+    return &manager;
+}
+
+QList<IHXVElementDrawObj*> TDRParentChildLinkage::dependents(const IHXVElementDrawObj* object) const
+{
+    return host::Model::of(m_model).drawObjs().search(u"PID", object->id());
+}
+
+TDRValidityCheckReg* TDRValidityCheckReg::instance()
+{
+    static TDRValidityCheckReg registry;
+    return &registry;
+}
+
+void TDRValidityCheckReg::registerCheckRules(IHXVCheckOperator* checks)
+{
+    checks->setRuleEnabled("TDRColumnMarkRule", true);
+}

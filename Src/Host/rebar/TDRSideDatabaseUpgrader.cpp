@@ -1,0 +1,52 @@
+#include "Host/store/Records.h"
+#include "Host/store/Schema.h"
+#include "Host/store/Sqlite.h"
+#include "Host/store/Versions.h"
+#include "host/TDRModel.h"
+
+namespace {
+
+/// Asks the file itself, since loading a database of bars to read one row would double the time to open.
+QString firstAnswer(const QString& path, const QString& sql)
+{
+    host::Sqlite sqlite(path, false);
+    host::Statement statement(sqlite, sql);
+    return statement.next() ? statement.text(0) : QString();
+}
+
+QVersionNumber versionOf(const QString& path)
+{
+    return host::parseVersion(
+        firstAnswer(path, "SELECT ProductVersion FROM VersionInfo ORDER BY rowid DESC"));
+}
+
+} // namespace
+
+TDRSideDatabaseUpgrader::TDRSideDatabaseUpgrader(const QString& path, const QString& /*logPath*/,
+                                                 vtx::CDatabase* /*projectDatabase*/)
+    : m_path(path)
+{
+}
+
+bool TDRSideDatabaseUpgrader::isOpenDBFailure() const
+{
+    return firstAnswer(m_path, "PRAGMA quick_check(1)") != "ok";
+}
+
+bool TDRSideDatabaseUpgrader::isGreaterVersion() const
+{
+    return versionOf(m_path) > host::parseVersion(host::kCurrentVersion);
+}
+
+bool TDRSideDatabaseUpgrader::upgrade()
+{
+    if (versionOf(m_path) >= host::parseVersion(host::kCurrentVersion))
+        return true;
+    const auto database = vtx::CDatabase::Open(m_path);
+    if (!database)
+        return false;
+    host::applySchema(*database, host::schemaOf(m_path));
+    host::stampVersion(*database);
+    m_updated = bool(database->Flush());
+    return m_updated;
+}

@@ -1,0 +1,35 @@
+#include "DefaultReceiver.h"
+
+#include "Host/store/Schema.h"
+#include "Host/store/SystemDatabases.h"
+#include "host/HXVService.h"
+
+#include <QFileInfo>
+
+namespace host {
+namespace {
+
+void provideTemplate(HXVBroadcastEventRequireTempDB& request)
+{
+    const QString name = QFileInfo(request.addinInfo.value("ProjectDataName", kProjectDatabase)).fileName();
+    if (copyProjectTemplate(request.file->workFolder() + name))
+        request.addinInfo.insert("NeedConvert", "1");
+}
+
+} // namespace
+
+void DefaultReceiver::receive(HXVBroadcastEvent* event)
+{
+    if (auto* wizard = event->as<HXVBroadcastEventNewProjectWizzard>())
+        wizard->accepted = true;
+    else if (auto* password = event->as<HXVBroadcastEventCheckPassword>())
+        password->accepted = true;
+    else if (auto* close = event->as<HXVBroadcastEventConfirmClose>())
+        close->confirmed = true;
+    else if (auto* save = event->as<HXVBroadcastEventNeedSave>())
+        save->needSave = save->service->project()->isModified() || !save->path.isEmpty();
+    else if (auto* request = event->as<HXVBroadcastEventRequireTempDB>())
+        provideTemplate(*request);
+}
+
+} // namespace host

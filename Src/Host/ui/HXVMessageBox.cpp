@@ -1,0 +1,112 @@
+#include "host/HXVControls.h"
+#include "host/HXVCore.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QScopeGuard>
+
+namespace {
+
+int s_noticeCount = 0;
+
+/// Takes the place of a box or dialog in silent mode.
+bool saidSilently(const QString& text)
+{
+    if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
+        return false;
+    fprintf(stderr, "%s\n", qUtf8Printable(text));
+    return true;
+}
+
+/// With an ordinary pointer, also in the middle of a busy phase.
+int run(QDialog& dialog)
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto restore = qScopeGuard(&QApplication::restoreOverrideCursor);
+    return dialog.exec();
+}
+
+HXVMessageBox::Button ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                          HXVMessageBox::Buttons buttons, HXVMessageBox::Button defaultButton)
+{
+    const bool hasDefault = defaultButton != QMessageBox::NoButton;
+    if (saidSilently(text))
+        return hasDefault ? defaultButton : QMessageBox::Yes;
+
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText); // texts quote names from the project
+    if (hasDefault)
+        box.setDefaultButton(defaultButton);
+    else
+        box.setEscapeButton(QMessageBox::Yes);
+    return HXVMessageBox::Button(run(box));
+}
+
+QString chosenFile(QFileDialog& dialog)
+{
+    if (!saidSilently(dialog.windowTitle()) && run(dialog) == QDialog::Accepted
+        && dialog.selectedFiles().size() == 1)
+        return dialog.selectedFiles().first();
+    return {};
+}
+
+} // namespace
+
+void HXVMessageBox::information(QWidget* parent, const QString& title, const QString& text)
+{
+    ++s_noticeCount;
+    ask(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void HXVMessageBox::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    ++s_noticeCount;
+    ask(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+HXVMessageBox::Button HXVMessageBox::question(QWidget* parent, const QString& title, const QString& text,
+                                              Buttons buttons, Button defaultButton)
+{
+    const Button answer = ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+    s_noticeCount += answer == QMessageBox::Cancel;
+    return answer;
+}
+
+int HXVMessageBox::noticeCount()
+{
+    return s_noticeCount;
+}
+
+bool hxv::confirmDlg(QWidget* parent, const QString& text)
+{
+    const bool confirmed =
+        HXVMessageBox::question(parent, "确认", text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+    s_noticeCount += !confirmed;
+    return confirmed;
+}
+
+QString HXVFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                       const QString& filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
+}
+
+QString HXVFileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
+                                       const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent, caption, proposal, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return chosenFile(dialog);
+}
+
+QString HXVFileDialog::getExistingDirectory(QWidget* parent, const QString& caption)
+{
+    QFileDialog dialog(parent, caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
+}

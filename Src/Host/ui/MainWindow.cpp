@@ -1,0 +1,222 @@
+#include "MainWindow.h"
+
+#include "HostCommands.h"
+#include "Menus.h"
+#include "NavigationDock.h"
+#include "ProgressStrip.h"
+#include "PropertyDock.h"
+#include "Ribbon.h"
+#include "host/CVKDomainModel.h"
+#include "host/HXVControls.h"
+#include "plan/PlanView.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+QMainWindow* g_pMainWindow = nullptr;
+IHXVMainForm* g_pHXVMainForm = nullptr;
+
+namespace host {
+namespace {
+
+constexpr char kTitle[] = "钢筋翻样工作台";
+constexpr int kDockWidth = 250;
+
+} // namespace
+
+/// Everything that points into the shown project.
+struct MainWindow::ProjectWidgets
+{
+    ProjectWidgets(MainWindow& window, IHXVService* service)
+        : plan(service)
+        , navigation(service, *window.serviceManager()->componentPluginMgr())
+        , properties(service)
+        , watcher(service, [&window](int code) { window.onServiceChanged(code); })
+    {
+    }
+
+    PlanView plan;
+    NavigationDock navigation;
+    PropertyDock properties;
+    ServiceWatcher watcher;
+};
+
+MainWindow::MainWindow(HXVUIPluginFacade& facade, ActionTable actions)
+    : m_facade(facade)
+    , m_uiService(*this, std::move(actions))
+    , m_menus(new Menus(*this, *this))
+    , m_ribbon(new Ribbon(m_uiService))
+    , m_ribbonBar(addToolBar("Ribbon"))
+    , m_pages(new QStackedWidget)
+    , m_prompt(new QLabel)
+{
+    g_pMainWindow = this;
+    g_pHXVMainForm = this;
+    registerHostCommands();
+
+    m_ribbonBar->setMovable(false);
+    m_ribbonBar->layout()->setContentsMargins({});
+    m_ribbonBar->addWidget(m_ribbon);
+    m_pages->addWidget(createWelcomePage());
+    setCentralWidget(m_pages);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+
+    auto* progress = new ProgressStrip(this);
+    m_prompt->setObjectName("Prompt");
+    statusBar()->addWidget(m_prompt, 1);
+    statusBar()->addPermanentWidget(progress);
+    m_ribbonBar->hide();
+    refresh();
+}
+
+MainWindow::~MainWindow()
+{
+    hideProject();
+    g_pMainWindow = nullptr;
+    g_pHXVMainForm = nullptr;
+}
+
+QWidget* MainWindow::createWelcomePage()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->setAlignment(Qt::AlignCenter);
+    for (QAction* action : {m_menus->newAction(), m_menus->openAction()}) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize({32, 32});
+        button->setFixedSize(110, 80);
+        buttons->addWidget(button);
+    }
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->setSpacing(20);
+    layout->addWidget(new QLabel(QStringLiteral("<h1>%1</h1>").arg(kTitle)), 0, Qt::AlignCenter);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QToolBar* MainWindow::quickAccessBar() const
+{
+    return m_menus->quickAccessBar();
+}
+
+HXVModelViewer* MainWindow::modelViewer() const
+{
+    return m_project ? &m_project->plan : nullptr;
+}
+
+void MainWindow::showProject(IHXVService* service)
+{
+    m_serviceManager->setCurrentService(service);
+    m_uiService.setService(service);
+    m_project = std::make_unique<ProjectWidgets>(*this, service);
+    m_pages->setCurrentIndex(m_pages->addWidget(&m_project->plan));
+    addDockWidget(Qt::LeftDockWidgetArea, &m_project->navigation);
+    addDockWidget(Qt::LeftDockWidgetArea, &m_project->properties);
+    resizeDocks({&m_project->navigation}, {kDockWidth}, Qt::Horizontal);
+    m_project->plan.setFocus();
+
+    const HXVUIPlugin* plugin = m_facade.createPlugin(&m_uiService);
+    IWNZFrameExtension* extension = plugin ? plugin->extension("ProjectFrame") : nullptr;
+    if (extension)
+        extension->createActions(&m_uiService);
+    buildHostPages(*m_ribbon);
+    if (extension)
+        extension->buildRibbon(m_ribbon);
+    m_ribbon->showGroupsFor(service->state()->currentElementType());
+    m_ribbon->showPage(drawPageName());
+    refresh();
+}
+
+void MainWindow::hideProject()
+{
+    if (!m_project)
+        return;
+    HXVModellessMgr::getInstance()->onBeforeClose();
+    m_ribbon->removePages();
+    m_facade.destroyPlugin();
+    m_project.reset();
+    m_uiService.setService(nullptr);
+    refresh();
+}
+
+void MainWindow::addProjectWindow(IHXVService* service)
+{
+    hideProject();
+    showProject(service);
+}
+
+void MainWindow::removeProjectWindow(IHXVService* service)
+{
+    const std::vector<IHXVService*> open = m_serviceManager->services();
+    addProjectWindow(*std::find_if(open.rbegin(), open.rend(),
+                                   [service](const IHXVService* other) { return other != service; }));
+}
+
+void MainWindow::setIdle(bool idle)
+{
+    m_ribbonBar->setVisible(!idle);
+    if (idle)
+        HXVBroadcastService::send<HXVBroadcastEventWelcome>();
+}
+
+void MainWindow::onServiceChanged(int code)
+{
+    if (code == HXVNotice::CurrentElementTypeChanged)
+        m_ribbon->showGroupsFor(currentService()->state()->currentElementType());
+    if (code != ServiceWatcher::ModelChanged)
+        refresh();
+}
+
+void MainWindow::refresh()
+{
+    const IHXVProject* project = m_project ? currentService()->project() : nullptr;
+    setWindowTitle(project ? QStringLiteral("%1[*] - %2").arg(project->name(), kTitle)
+                           : QStringLiteral("%1[*]").arg(kTitle));
+    setWindowModified(project && project->isModified());
+    m_prompt->setText(m_project ? m_project->plan.picker().prompt() : QString());
+    m_menus->refresh();
+}
+
+void MainWindow::beforeSave(IHXVService*)
+{
+    HXVModellessMgr::getInstance()->onBeforeClose();
+}
+
+void MainWindow::setRecentFiles(const QStringList& paths)
+{
+    m_menus->setRecentFiles(paths);
+}
+
+void MainWindow::beginBusy()
+{
+    ++m_busyDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainWindow::endBusy()
+{
+    --m_busyDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::registerCalculateGroup(int elementType, const QString& page, const QString& group)
+{
+    m_ribbon->registerGroup(elementType, page, group);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(!isBusy() && m_serviceManager->closeAll());
+}
+
+} // namespace host

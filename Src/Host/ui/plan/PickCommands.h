@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Host/model/CommandManager.h"
+
+namespace host {
+
+/// An interactive command that lets the user pick drawn objects.
+struct PickCommand
+{
+    using Running = CommandManager::Command;
+
+    QStringView name;
+    /// What can be picked, unless the command's callbacks name another type.
+    int elementType;
+    /// Set for a numbering pick, which runs until Esc, and makes each delivery an undo entry of this name.
+    QStringView undoName = {};
+    /// Narrows the pick further.
+    bool (*accepts)(IHXVElementDrawObj* object, const Running& running) = nullptr;
+};
+
+/// Null for a name that is no pick.
+const PickCommand* findPickCommand(QStringView name);
+
+} // namespace host

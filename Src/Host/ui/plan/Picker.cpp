@@ -1,0 +1,139 @@
+#include "Picker.h"
+
+#include "Host/model/CommandLog.h"
+#include "Host/model/ElementKinds.h"
+#include "PlanStyle.h"
+
+#include <QPainterPath>
+
+namespace host {
+namespace {
+
+/// Whether some of what the plan shows of the object lies in the box.
+bool touches(const IHXVElementDrawObj* object, const QRectF& box)
+{
+    const QLineF bar = barLineOf(object);
+    QPainterPath path;
+    if (bar.isNull()) {
+        path.addPolygon(object->shape()->outline());
+        path.closeSubpath();
+    } else {
+        path.moveTo(bar.p1());
+        path.lineTo(bar.p2());
+    }
+    return path.intersects(box);
+}
+
+} // namespace
+
+int Picker::focusType() const
+{
+    if (!isPicking())
+        return m_service->state()->currentElementType();
+    return running().callbacks.elementType ? running().callbacks.elementType() : pick()->elementType;
+}
+
+QString Picker::prompt() const
+{
+    if (!isPicking())
+        return "点选或框选图元，Delete 删除；滚轮缩放，按住中键平移";
+    return QStringLiteral("请选择%1：点选、框选或 Ctrl+A 全选；右键或 Enter 确认，Esc 退出")
+        .arg(elementKind(focusType()).name);
+}
+
+QList<IHXVElementDrawObj*> Picker::candidates(int elementType) const
+{
+    const IHXVFloor* floor = m_service->state()->currentFloor();
+    QList<IHXVElementDrawObj*> objects =
+        floor ? floor->drawObjs({elementType}) : QList<IHXVElementDrawObj*>();
+    if (const PickCommand* command = pick(); command && command->accepts) {
+        const auto refused = [&](IHXVElementDrawObj* object) { return !command->accepts(object, running()); };
+        objects.erase(std::remove_if(objects.begin(), objects.end(), refused), objects.end());
+    }
+    return objects;
+}
+
+/// The kind in focus comes first. Outside a pick, anything else that can be seen follows, from the top down.
+IHXVElementDrawObj* Picker::objectAt(QPointF point, double tolerance) const
+{
+    std::vector<int> elementTypes{focusType()};
+    for (auto layer = std::rbegin(kPlanLayers); layer != std::rend(kPlanLayers) && !isPicking(); ++layer) {
+        if (!layer->onlyInFocus)
+            elementTypes.push_back(layer->elementType);
+    }
+
+    const QRectF spot = QRectF(point, point).adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    for (const int elementType : elementTypes) {
+        for (IHXVElementDrawObj* object : candidates(elementType)) {
+            if (touches(object, spot))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+void Picker::click(QPointF point, double tolerance, bool extend)
+{
+    IHXVElementDrawObj* object = objectAt(point, tolerance);
+    IHXVSelection* selection = m_service->state()->selection();
+    if ((extend || isPicking()) && selection->contains(object))
+        selection->remove(object);
+    else
+        select({object}, extend);
+}
+
+void Picker::selectIn(const QRectF& box, bool extend)
+{
+    QList<IHXVElementDrawObj*> touched;
+    for (IHXVElementDrawObj* object : candidates(focusType())) {
+        if (touches(object, box))
+            touched << object;
+    }
+    select(touched, extend);
+}
+
+void Picker::selectAll()
+{
+    select(candidates(focusType()), false);
+}
+
+void Picker::select(const QList<IHXVElementDrawObj*>& objects, bool extend)
+{
+    IHXVSelection* selection = m_service->state()->selection();
+    selection->beginUpdate();
+    if (!extend && !isPicking())
+        selection->clear();
+    for (IHXVElementDrawObj* object : objects)
+        selection->add(object);
+    selection->endUpdate();
+}
+
+void Picker::deliver()
+{
+    const PickCommand* command = pick();
+    if (!command)
+        return;
+
+    // A copy, since the callback may start another command.
+    const auto picked = running().callbacks.picked;
+    std::vector<IHXVElementDrawObj*> objects = m_service->state()->selection()->objects();
+    if (command->undoName.isEmpty()) {
+        m_service->commandManager()->endRunningCommand();
+        if (picked)
+            picked(objects);
+    } else if (picked) {
+        auto& log = static_cast<CommandLog&>(*m_service->commandLog());
+        log.beginEntry();
+        picked(objects);
+        log.endEntryUnlessEmpty(QStringLiteral("撤消 %1").arg(command->undoName),
+                                QStringLiteral("恢复 %1").arg(command->undoName));
+    }
+}
+
+void Picker::cancel()
+{
+    m_service->state()->selection()->clear();
+    m_service->commandManager()->interruptCommand(IHXVCommandManager::AsIfEscape);
+}
+
+} // namespace host

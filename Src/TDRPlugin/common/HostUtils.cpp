@@ -1,0 +1,46 @@
+#include "HostUtils.h"
+
+#include "host/HXVCore.h"
+#include "host/HXVWidgets.h"
+
+#include <QCoreApplication>
+
+QVariant systemOption(const QString& key)
+{
+    return HXVSystemOptions::getInstance()->getSysOption(key);
+}
+
+void setSystemOption(const QString& key, const QVariant& value)
+{
+    HXVSystemOptions::getInstance()->setSysOption(key, value);
+}
+
+bool isSilentForAll()
+{
+    return systemOption("SilentForAll").toBool();
+}
+
+RunType runType()
+{
+    return RunType(systemOption("TDR4RunType").toInt());
+}
+
+void processEventsWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+void setHostEditPanelsEnabled(IHXVService* service, bool enabled)
+{
+    if (!service)
+        return;
+    QWidget* const panels[] = {
+        static_cast<QWidget*>(service->getExtraData("PropEditorViewer")),
+        g_pMainWindow ? g_pMainWindow->findChild<HXVElementListFrame*>("DockElementList") : nullptr,
+        static_cast<QWidget*>(service->getExtraData("SectionEditBtn")),
+    };
+    for (QWidget* panel : panels) {
+        if (panel)
+            panel->setEnabled(enabled);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Short forms of what many rooms ask of the host.
+
+#include <QVariant>
+
+class IHXVService;
+
+QVariant systemOption(const QString& key);
+void setSystemOption(const QString& key, const QVariant& value);
+
+/// Whether the system option "SilentForAll" forbids message boxes.
+bool isSilentForAll();
+
+/// The values of the system option "TDR4RunType".
+enum class RunType { Standalone = 0, UnderBimHost = 1, BimHostService = 3 };
+RunType runType();
+
+/// Lets windows repaint and timers fire, without letting the user or the BIM host start anything.
+void processEventsWithoutInput();
+
+/// Switches the property editor, the element list and the section-edit button. They are off while a
+/// calculation, query or check window is open.
+void setHostEditPanelsEnabled(IHXVService* service, bool enabled);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/HXVService.h"
+
+/// Ties the callbacks of a host pick to the window that started it. The pick can outlast the window: once
+/// the link is cut or destroyed, its callbacks do nothing. Each window has its own, so one that goes takes
+/// nothing from another of its class.
+class PickLink
+{
+public:
+    using Objects = std::vector<IHXVElementDrawObj*>;
+
+    template <class Window>
+    std::function<void(Objects&)> resultCallback(Window* window, void (Window::*onPickResult)(Objects&)) const
+    {
+        return [link = std::weak_ptr(m_link), window, onPickResult](Objects& objects) {
+            if (!link.expired())
+                (window->*onPickResult)(objects);
+        };
+    }
+
+    /// For the callbacks that narrow a pick. Without a window they answer -1.
+    std::function<int()> codeCallback(std::function<int()> code) const
+    {
+        return
+            [link = std::weak_ptr(m_link), code = std::move(code)] { return link.expired() ? -1 : code(); };
+    }
+
+    void cut() { m_link.reset(); }
+
+private:
+    std::shared_ptr<char> m_link = std::make_shared<char>();
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+// The display units of columns and their straight bars.
+
+#include "host/ViewCore.h"
+
+#include <functional>
+
+/// Draws the name of the element.
+class CVKEdoNameDisplayUnit : public HXVDisplayUnit
+{
+public:
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Draws the element number, "CodeNumber".
+class TDREdoNumberDisplayUnit : public HXVDisplayUnit
+{
+public:
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Draws the section, crossed when the column leans.
+class TDRColumnDisplayUnit : public HXVGeometryDisplayUnit
+{
+public:
+    using Filter = std::function<bool(IHXVElementDrawObj*)>;
+
+    TDRColumnDisplayUnit(Filter isInclined, quint32 mask)
+        : HXVGeometryDisplayUnit(mask)
+        , m_isInclined(std::move(isInclined))
+    {
+    }
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+
+private:
+    Filter m_isInclined;
+};
+
+// clang-format off
+
+// These draw just what their bases do.
+struct CVKColumnNameDisplayUnit : CVKEdoNameDisplayUnit { using CVKEdoNameDisplayUnit::CVKEdoNameDisplayUnit; };
+struct CVKGeoDisplayUnitForBarLine3D : HXVGeometryDisplayUnit { using HXVGeometryDisplayUnit::HXVGeometryDisplayUnit; };
+struct TDRColumnNumberDisplayUnit : TDREdoNumberDisplayUnit { using TDREdoNumberDisplayUnit::TDREdoNumberDisplayUnit; };
+
+// These have nothing to draw in the workbench.
+struct TDRColumnStraightBarDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarConnectDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarTopBendDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarDowelDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarUpDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarDownDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarDowelAnchorDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarPileStateChangedDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarPostionNoDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightBarBreakLengthDisplayUnit : HXVDisplayUnit { TDRColumnStraightBarBreakLengthDisplayUnit(int /*end*/, quint32 mask) : HXVDisplayUnit(mask) {} };
+struct TDRColumnStraightBarDetailLengthDisplayUnit : HXVDisplayUnit { TDRColumnStraightBarDetailLengthDisplayUnit(int /*end*/, int /*segment*/, quint32 mask) : HXVDisplayUnit(mask) {} };
+struct TDRColumnLockMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnFullMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnBottomLeftPileStateMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnPileStateCopyMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnStraightClassificationMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+struct TDRColumnHoopClassificationMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
+
+// clang-format on

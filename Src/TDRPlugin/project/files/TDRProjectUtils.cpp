@@ -1,0 +1,55 @@
+#include "TDRProjectUtils.h"
+
+#include "common/Guards.h"
+#include "common/HostUtils.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString fileText(const char* source)
+{
+    return QCoreApplication::translate("LMVProjectFile", source);
+}
+
+/// Shows progress of its own unless the writing is asynchronous or the bar is in use.
+bool writeWithProgress(const QString& text, bool async,
+                       const std::function<HXVResult(const HXVProgressFunction&)>& write)
+{
+    HXVResult result;
+    {
+        const HostProgress progress(100, text, !async && !progressIsVisible());
+        result = write(progress.isShown() ? HXVProgressFunction(UpdateProgress) : nullptr);
+    }
+    if (!result)
+        TDRProjectUtils::reportWriteFailure(result);
+    return bool(result);
+}
+
+} // namespace
+
+bool TDRProjectUtils::save(IHXVProject* project)
+{
+    return saveTo(project, project->filePath(), systemOption("AsyncSave").toBool(), {});
+}
+
+bool TDRProjectUtils::saveTo(IHXVProject* project, const QString& path, bool async,
+                             const std::function<void()>& done)
+{
+    return writeWithProgress(fileText("正在保存工程..."), async, [&](const HXVProgressFunction& progress) {
+        return project->save(path, async, done, progress);
+    });
+}
+
+bool TDRProjectUtils::exportTo(IHXVProject* project, const QString& path, bool async)
+{
+    return writeWithProgress(fileText("正在导出工程..."), async, [&](const HXVProgressFunction& progress) {
+        return project->exportTo(path, async, progress);
+    });
+}
+
+void TDRProjectUtils::reportWriteFailure(const HXVResult& failure)
+{
+    HXVMessageBox::warning(g_pMainWindow, fileText("提示"),
+                           fileText("保存工程失败：%1").arg(failure.reason()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/HXVProject.h"
+
+/// Saves and exports an open project with the host's progress display. A failure is shown to the user, and
+/// gives false.
+class TDRProjectUtils
+{
+public:
+    static bool save(IHXVProject* project);
+    /// `done` runs only when the file has been written.
+    static bool saveTo(IHXVProject* project, const QString& path, bool async,
+                       const std::function<void()>& done);
+    static bool exportTo(IHXVProject* project, const QString& path, bool async);
+
+    /// Tells the user why the project could not be written.
+    static void reportWriteFailure(const HXVResult& failure);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/WNZCommon.h"
+
+class TDRUIPlugin;
+
+/// Makes the plug-in object for each project, and answers the host's broadcasts.
+class TDRUIPluginFacade final : public HXVUIPluginFacade
+{
+public:
+    TDRUIPluginFacade();
+
+    QString name() const override { return "TDRUIPlugin"; }
+    QString version() const override { return "1.1"; }
+    void receive(HXVBroadcastEvent* event) override;
+
+    /// Whether `version` is a version of this product, and strictly older than `reference`.
+    static bool isOlderVersion(const QString& version, const QString& reference);
+
+private:
+    std::unique_ptr<HXVUIPlugin> createPluginObject(IWNZUIService* uiService) override;
+    TDRUIPlugin* tdrPlugin() const;
+
+    void onCheckFile(HXVBroadcastEventCheckFile* event);
+    void onAfterShow(HXVBroadcastEventAfterShow* event);
+    void onBeforeSave(HXVBroadcastEventBeforeSave* event);
+    void onBeforeClose(HXVBroadcastEventBeforeClose* event);
+    void onRibbonTabChanged(HXVBroadcastEventRibbonTabChanged* event);
+
+    // Each answers whether the project passes, and cancels the open when it does not.
+    bool checkProjectRule(HXVBroadcastEventCheckFile* event) const;
+    bool checkBarInfoDatabase(HXVBroadcastEventCheckFile* event) const;
+    bool checkProjectDatabase(HXVBroadcastEventCheckFile* event) const;
+    template <class Upgrader>
+    bool checkSideDatabase(HXVBroadcastEventCheckFile* event, const QString& fileName,
+                           const char* openFailure) const;
+    bool refuse(HXVBroadcastEventCheckFile* event, const char* message) const;
+    void storeRefusalReason(const QString& reason) const;
+
+    bool m_bSilent = false;
+};

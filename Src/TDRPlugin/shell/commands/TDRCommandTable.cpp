@@ -1,0 +1,38 @@
+#include "TDRCommands.h"
+#include "host/HXVCore.h"
+
+namespace {
+
+struct Entry
+{
+    const char* name;
+    TDRCommand* function;
+};
+
+// In the order of the names' bytes.
+constexpr Entry kCommands[] = {
+    {"TDRCMD_EDIT_ColumnNumber", TDRCMD_EDIT_ColumnNumber},
+    {"tdrAboutQt", tdrAboutQt},
+    {"tdrColumnDetailCheckButtonEnable", tdrColumnDetailCheckButtonEnable},
+};
+
+/// Keeps the commands in the host's registry for as long as the library is loaded.
+class TDRCommandTable
+{
+public:
+    TDRCommandTable()
+    {
+        for (const Entry& command : kCommands)
+            HXVCustomFunctionImp::getInstance()->addCustomFunction(command.name, command.function);
+    }
+
+    ~TDRCommandTable()
+    {
+        for (auto command = std::rbegin(kCommands); command != std::rend(kCommands); ++command)
+            HXVCustomFunctionImp::getInstance()->delCustomFunction(command->name);
+    }
+};
+
+const TDRCommandTable s_commandTable;
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// The command functions that the host runs for ribbon actions. Each answers false when it refuses, and true
+// when it ran or had nothing to do. None reads its action.
+
+#include <QtGlobal>
+
+class IHXVService;
+class IWNZUIService;
+class WNZAction;
+
+using TDRCommand = bool(IWNZUIService* uiService, IHXVService* service, WNZAction* action);
+
+extern "C" {
+
+// NumberingCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_ColumnNumber;
+
+// GeneralCommands.cpp
+Q_DECL_EXPORT TDRCommand tdrAboutQt;
+/// True unless one of the column windows is shown. Reached through the registry only.
+Q_DECL_HIDDEN TDRCommand tdrColumnDetailCheckButtonEnable;
+}

@@ -1,0 +1,64 @@
+#include "Workbench.h"
+#include "host/HXVCore.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+[[noreturn]] void refuse(const QString& message)
+{
+    QTextStream(stderr) << "tdr-workbench: " << message << Qt::endl;
+    std::exit(EXIT_FAILURE);
+}
+
+/// Sets the system options, and gives the project to open. It needs no display, and so neither does --help.
+QString readCommandLine(int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const QCommandLineOption option(
+        "option", "Set a system option, such as SilentForAll=true. May be repeated.", "KEY=VALUE");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs the rebar-detailing plug-in on a project.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addOption(option);
+    parser.addPositionalArgument("PROJECT", "The .TDR4 file to open.", "[PROJECT]");
+    parser.process(app);
+
+    if (parser.positionalArguments().size() > 1)
+        refuse("name one project at most; see --help");
+    for (const QString& setting : parser.values(option)) {
+        if (setting.indexOf('=') < 1)
+            refuse(QStringLiteral("--option takes KEY=VALUE, not \"%1\"").arg(setting));
+        HXVSystemOptions::getInstance()->setSysOption(setting.section('=', 0, 0), setting.section('=', 1));
+    }
+    return parser.positionalArguments().value(0);
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString project = readCommandLine(argc, argv);
+    if (!hasDisplay())
+        refuse("there is no display. To run without one: xvfb-run -s '-screen 0 1920x1080x24' ./run");
+
+    const QApplication app(argc, argv);
+    Workbench::setUpApplication();
+    Workbench workbench;
+    workbench.window().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    workbench.window().showMaximized();
+    if (!project.isEmpty())
+        QTimer::singleShot(0, &workbench.window(), [&] { workbench.projects().openProject(project); });
+    return QApplication::exec();
+}

@@ -1,0 +1,213 @@
+#include "Host/model/ModelBuilder.h"
+#include "Host/ui/Ribbon.h"
+#include "Host/ui/RibbonGroup.h"
+#include "common/HostUtils.h"
+#include "host/TDRModel.h"
+#include "shell/ColumnDisplayBuilders.h"
+#include "shell/TDRTextInfoDlg.h"
+#include "shell/TDRUIPlugin.h"
+#include "shell/TDRUIPluginFacade.h"
+#include "shell/TDRUIPluginRegister.h"
+#include "support/WorkbenchTest.h"
+
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PluginTest : public WorkbenchTest
+{
+protected:
+    host::Ribbon* ribbon() { return window().findChild<host::Ribbon*>(); }
+
+    /// The captions of the groups that the page shows, from the left.
+    QString groupsOn(const QString& page)
+    {
+        showPage(page);
+        QMap<int, QString> byPosition;
+        for (const auto* group : ribbon()->currentWidget()->findChildren<host::RibbonGroup*>()) {
+            if (group->isVisible())
+                byPosition[group->x()] = group->objectName();
+        }
+        return byPosition.values().join(' ');
+    }
+
+    void workOn(int elementType) { service()->state()->setCurrentElementType(elementType); }
+};
+
+TEST_F(PluginTest, CreatesItsActionsWithTheHostsTextsAndIcons)
+{
+    open();
+    const auto& actions = static_cast<host::UIService*>(window().uiService())->actions();
+    QStringList ofTheHostsClass;
+    for (size_t i = 0; i < 64; ++i) {
+        if (!qobject_cast<TDRAction*>(actions.at(i).get()))
+            ofTheHostsClass << actions[i]->id();
+    }
+    EXPECT_THAT(ofTheHostsClass, ElementsAre("CVK_GatherCalcAc", "RBQ_Bar3DAc"));
+    EXPECT_EQ(actions[63]->id(), "TDR_EditWallNumberAc");
+    for (const auto& action : actions) {
+        EXPECT_FALSE(action->text().isEmpty() || action->icon().isNull()) << action->id();
+        EXPECT_TRUE(action->isEnabled() || action->toolTip().contains("需要完整的建模平台")) << action->id();
+    }
+    EXPECT_EQ(workbench().facade().plugin()->name, "TDRUIPlugin");
+}
+
+TEST_F(PluginTest, TheCalculationPageFollowsTheKindOfElement)
+{
+    open();
+    EXPECT_EQ(groupsOn("楼层及轴网"), "选择 通用操作 识别楼层");
+    EXPECT_EQ(groupsOn("导出"), "导出 校核");
+    EXPECT_EQ(groupsOn("工程设置"), "钢筋设置");
+
+    const std::pair<int, QString> cases[] = {
+        {TElementType::Column, " 输出 自动 手动 取消 插筋锚固 高低桩 综合查询 计算 其他"},
+        {TElementType::Beam, " 校核 梁输出 梁其他"},
+        {TElementType::FoundationBeam, " 基础梁校核 基础梁输出 基础梁其他"},
+        {TElementType::RaftNegReinforcement, " 筏板负筋其他 筏板负筋输出"},
+        {TElementType::ShearWall, " 剪力墙输出 墙其他"},
+        {TElementType::OtherColumn, ""},
+    };
+    for (const auto& [elementType, groups] : cases) {
+        workOn(elementType);
+        EXPECT_EQ(groupsOn("计算"), "通用 实验室 钢筋" + groups);
+    }
+}
+
+TEST_F(PluginTest, OnlyUnderTheBimHostIsThereAButtonToReturnToIt)
+{
+    for (const int type : {0, 1}) {
+        setSystemOption("TDR4RunType", type);
+        open(sample::gridBuilder(1, 1));
+        const auto* first = ribbon()->findChild<host::RibbonGroup*>("通用")->findChild<QToolButton*>();
+        EXPECT_EQ(first->defaultAction()->objectName(),
+                  type == 1 ? "TDR4SRV_ExportToHalvarcAc" : "CVK_GatherCalcAc");
+        choose("Close");
+    }
+}
+
+TEST_F(PluginTest, TheRibbonsControlsKeepTheirSettingsInTheProject)
+{
+    open();
+    const auto range = [this] { return ribbon()->findChild<QSpinBox*>("SpanBoxAutoConnectRange"); };
+    const auto wholeFloor = [this](const char* group) {
+        return ribbon()->findChild<host::RibbonGroup*>(group)->findChild<QCheckBox*>();
+    };
+    EXPECT_EQ(range()->value(), 50);
+    EXPECT_FALSE(service()->project()->isModified());
+
+    range()->setValue(9999);
+    wholeFloor("基础梁校核")->click();
+    EXPECT_TRUE(window().isWindowModified());
+    saveAndReopen();
+
+    EXPECT_EQ(range()->value(), 500);
+    EXPECT_TRUE(wholeFloor("校核")->isChecked());
+    EXPECT_FALSE(wholeFloor("基础梁校核")->isChecked());
+}
+
+TEST_F(PluginTest, TheCalculationPageShowsColumnsAsAWireframe)
+{
+    using namespace HXVDisplayMode;
+    open();
+    showPage("计算");
+    EXPECT_EQ(plan()->displayMode(), Wireframe);
+    workOn(TElementType::Beam);
+    EXPECT_EQ(plan()->displayMode(), Filled);
+    workOn(TElementType::Column);
+    EXPECT_EQ(plan()->displayMode(), Wireframe);
+    showPage("梁");
+    EXPECT_EQ(plan()->displayMode(), Filled);
+
+    // Each project starts afresh, and a mode that the user chose is not the page's to take back.
+    choose("Close");
+    open();
+    plan()->setDisplayMode(Wireframe);
+    showPage("计算");
+    showPage("梁");
+    EXPECT_EQ(plan()->displayMode(), Wireframe);
+    EXPECT_EQ(TDRUIPlugin::m_backupDisplayMode, -1);
+}
+
+TEST_F(PluginTest, TrimsTheQuickAccessBar)
+{
+    open();
+    QStringList shown;
+    for (const QAction* action : window().quickAccessBar()->actions()) {
+        if (action->isVisible())
+            shown << action->objectName();
+    }
+    EXPECT_THAT(shown, ElementsAre("Save", "JUVA_UndoList", "CVK_RedoList"));
+    EXPECT_TRUE(window().findChild<QAction*>("Open")->isVisible());
+}
+
+TEST_F(PluginTest, TheRegistrarLeavesNothingInTheModel)
+{
+    const auto headless = openProject(writeProject(sample::gridBuilder(1, 2)));
+    auto* registrar = new TDRUIPluginRegister(headless.get());
+    registerTDRUIPluginRegister(registrar);
+    registrar->registerListeners();
+    ASSERT_TRUE(GetTDRProjectExtra(headless.get()));
+    EXPECT_EQ(headless->displayManager()->builder(TElementType::OtherColumn)->units().size(), 33u);
+    EXPECT_FALSE(headless->model()->checkOperator()->isRuleEnabled("TDRColumnMarkRule"));
+
+    registrar->unRegisterExtraData();
+    unRegisterTDRUIPluginRegister(registrar);
+
+    EXPECT_FALSE(GetTDRProjectExtra(headless.get()));
+    // A listener that was left behind would be called here, after its deletion.
+    headless->model()->drawObjManager()->remove(
+        headless->model()->drawObjManager()->query(kAnyFloor, TElementType::Column).first());
+}
+
+TEST_F(PluginTest, TellsInclinedColumns)
+{
+    open(sample::gridBuilder(1, 2));
+    IHXVElementDrawObj* column = objects(TElementType::Column).first();
+    const std::pair<std::vector<double>, bool> cases[] = {{{0, 0, 1}, false},
+                                                          {{0, 0, -5}, false},
+                                                          {{0, 0, 0}, false},
+                                                          {{1e-15, 0, 1}, true},
+                                                          {{0, 1, 0}, true}};
+    for (const auto& [direction, inclined] : cases) {
+        column->record().masterRecord(u"ShapeID").setStream(u"Direction", vtx::toStream(direction));
+        EXPECT_EQ(isInclinedColumn(column), inclined) << testing::PrintToString(direction);
+    }
+    EXPECT_FALSE(isInclinedColumn(objects(TElementType::Beam).first()));
+}
+
+TEST_F(PluginTest, TheQtNoticeOpensFromTheMenuWithoutAProject)
+{
+    QString shown;
+    user.onDialog = [&](QDialog* notice) {
+        shown = notice->windowTitle();
+        for (const QLabel* label : notice->findChildren<QLabel*>())
+            shown += label->text();
+        screenshot(notice, "qt-notice");
+        notice->reject();
+    };
+    choose("AboutQt");
+
+    for (const char* text : {"关于 Qt", "LGPL", "href='https://", "//LICENSE.GPLv3'", "//LICENSE.LGPLv3'"})
+        EXPECT_THAT(shown.toStdString(), HasSubstr(text));
+    EXPECT_TRUE(fileExists(QCoreApplication::applicationDirPath() + "/LICENSE.LGPLv3.txt"));
+}
+
+TEST(TextInfoTest, ShowsMarkupFormatted)
+{
+    TDRTextInfoDlg dialog;
+    dialog.setText("<b>KZ1</b>");
+    EXPECT_EQ(dialog.findChild<QTextBrowser*>("textBrowser")->toPlainText(), "KZ1");
+}
+
+TEST(VersionTest, OnlyAWellFormedLowerVersionIsOlder)
+{
+    for (const char* older : {"TDR 1.0.1.1190", "TDR 1.0.1.999", "TDR 0.9"})
+        EXPECT_TRUE(TDRUIPluginFacade::isOlderVersion(older, "TDR 1.0.1.1191")) << older;
+    for (const char* other :
+         {"TDR 1.0.1.1191", "TDR 1.0.2.5", "TDR 1.0.1", "TDR 1.0.1.1190.9", "CVK 1.0.1.1", "TDR 1.0.x.1", ""})
+        EXPECT_FALSE(TDRUIPluginFacade::isOlderVersion(other, "TDR 1.0.1.1191")) << other;
+}
+
+} // namespace
