@@ -19,9 +19,17 @@ public:
         }
         if (!qEnvironmentVariableIsSet("TDR_TEST_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(print);
     }
 
 private:
+    /// Leaves out the offscreen platform's remarks on what it cannot do.
+    static void print(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (!text.startsWith("This plugin does not support"))
+            fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
+    }
+
     QTemporaryDir m_root;
 };
 

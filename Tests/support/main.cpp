@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 // Read by the sanitizers. The font library keeps its caches until the process ends.
 extern "C" const char* __lsan_default_suppressions()
@@ -23,5 +24,8 @@ int main(int argc, char* argv[])
     testing::InitGoogleMock(&argc, argv);
     const test::Sandbox sandbox;
     const QApplication app(argc, argv);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_ignore_object(QApplication::primaryScreen()); // the offscreen platform never deletes it
+#endif
     return RUN_ALL_TESTS();
 }

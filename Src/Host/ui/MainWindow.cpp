@@ -60,12 +60,12 @@ MainWindow::MainWindow(HXVUIPluginFacade& facade, ActionTable actions)
     g_pHXVMainForm = this;
     registerHostCommands();
 
+    m_ribbon->setCornerWidget(m_menus->quickAccessBar(), Qt::TopLeftCorner);
     m_ribbonBar->setMovable(false);
     m_ribbonBar->layout()->setContentsMargins({});
     m_ribbonBar->addWidget(m_ribbon);
     m_pages->addWidget(createWelcomePage());
     setCentralWidget(m_pages);
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
 
     auto* progress = new ProgressStrip(this);
     m_prompt->setObjectName("Prompt");
@@ -123,6 +123,7 @@ void MainWindow::showProject(IHXVService* service)
     addDockWidget(Qt::LeftDockWidgetArea, &m_project->navigation);
     addDockWidget(Qt::LeftDockWidgetArea, &m_project->properties);
     resizeDocks({&m_project->navigation}, {kDockWidth}, Qt::Horizontal);
+    resizeDocks({&m_project->navigation, &m_project->properties}, {height(), height()}, Qt::Vertical);
     m_project->plan.setFocus();
 
     const HXVUIPlugin* plugin = m_facade.createPlugin(&m_uiService);

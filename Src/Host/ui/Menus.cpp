@@ -23,7 +23,7 @@ Menus::Menus(QMainWindow& window, IHXVMainForm& mainForm)
     : QObject(&window)
     , m_window(window)
     , m_mainForm(mainForm)
-    , m_quickAccess(new QToolBar)
+    , m_quickAccess(new QToolBar(&window))
 {
     QMenuBar* bar = window.menuBar();
     m_quickAccess->setIconSize({16, 16});
@@ -31,7 +31,7 @@ Menus::Menus(QMainWindow& window, IHXVMainForm& mainForm)
     buildEditMenu(bar->addMenu("编辑(&E)"));
     add(bar->addMenu("帮助(&H)"), "AboutQt", "关于 Qt", u"info-circle", {},
         [this] { m_mainForm.uiService()->runAction("CVK_AboutQtAc"); });
-    bar->setCornerWidget(m_quickAccess, Qt::TopLeftCorner);
+
     setRecentFiles(HXVSystemOptionsMgr::recentFiles());
 }
 

@@ -35,7 +35,7 @@ NavigationDock::NavigationDock(IHXVService* service, const HXVComponentPluginMgr
 
     m_kinds->setHeaderLabels({"构件类型", "图元"});
     m_kinds->setRootIsDecorated(false);
-    m_kinds->setStyleSheet("QTreeView::item { height: 24px; }");
+    m_kinds->setStyleSheet("QTreeView::item { height: 22px; }");
     m_kinds->header()->setStretchLastSection(false);
     m_kinds->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_kinds->header()->resizeSection(CountColumn, 56);

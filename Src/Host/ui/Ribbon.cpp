@@ -18,7 +18,7 @@ constexpr char kStyle[] = R"(
     QTabBar::tab { padding: 5px 14px; border: 0; border-bottom: 2px solid transparent; }
     QTabBar::tab:selected { color: #1f63ad; border-bottom-color: #1f63ad; }
     #page { background: #fbfcfd; }
-    host--RibbonGroup { border-right: 1px solid #dde2e8; }
+    #page > QFrame { border: 0; border-right: 1px solid #c9cfd8; }
     #separator { background: #e8ebef; }
     #caption { color: #6b7480; }
     QScrollBar:horizontal { height: 8px; }

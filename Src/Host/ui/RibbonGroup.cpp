@@ -7,6 +7,7 @@ namespace host {
 namespace {
 
 constexpr int kStackHeight = 3;
+constexpr int kSmallItemHeight = 24;
 
 } // namespace
 
@@ -23,14 +24,14 @@ RibbonGroup::RibbonGroup(const QString& title)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 2, 4, 2);
     layout->setSpacing(0);
-    layout->addLayout(m_row, 1);
+    layout->addLayout(m_row);
+    layout->addStretch();
     layout->addWidget(caption);
 }
 
 void RibbonGroup::addLarge(QWidget* item)
 {
-    item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_row->addWidget(item);
+    m_row->addWidget(item, 0, Qt::AlignTop);
     m_stack = nullptr;
 }
 
@@ -41,7 +42,7 @@ void RibbonGroup::addSmall(QWidget* item)
         m_stack->setAlignment(Qt::AlignTop);
         m_row->addLayout(m_stack);
     }
-    item->setMinimumHeight(std::min(24, item->maximumHeight()));
+    item->setMinimumHeight(std::min(kSmallItemHeight, item->maximumHeight()));
     m_stack->addWidget(item, 0, Qt::AlignLeft);
     if (m_stack->count() == kStackHeight)
         m_stack = nullptr;
@@ -51,7 +52,7 @@ void RibbonGroup::addSeparator()
 {
     auto* line = new QFrame;
     line->setObjectName("separator");
-    line->setFixedWidth(1);
+    line->setFixedSize(1, kStackHeight * kSmallItemHeight);
     addLarge(line);
 }
 
