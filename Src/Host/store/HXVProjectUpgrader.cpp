@@ -2,25 +2,40 @@
 #include "Records.h"
 #include "Versions.h"
 
-#include <QFile>
-
 namespace {
 
-std::vector<std::unique_ptr<HXVUpgradeExecutor>>& registeredSteps()
+struct Registry
 {
-    static std::vector<std::unique_ptr<HXVUpgradeExecutor>> steps;
-    return steps;
-}
+    bool isComplete() const { return comparator && repeats && scripts; }
+
+    std::unique_ptr<HXVVersionComparator> comparator;
+    std::unique_ptr<HXVDealRepeatMethod> repeats;
+    std::unique_ptr<HXVReplaceScriptMethod> scripts;
+    std::vector<std::unique_ptr<HXVUpgradeExecutor>> steps;
+};
+
+Registry s_registry;
 
 std::vector<HXVUpgradeExecutor*> stepsDueFor(const vtx::CDatabase& source)
 {
-    const QVersionNumber stored = host::parseVersion(host::storedVersion(source));
+    const QString stored = host::storedVersion(source);
     std::vector<HXVUpgradeExecutor*> due;
-    for (const auto& step : registeredSteps()) {
-        if (stored < host::parseVersion(step->version()))
+    for (const auto& step : s_registry.steps) {
+        if (s_registry.comparator->isOlder(stored, step->version()))
             due.push_back(step.get());
     }
     return due;
+}
+
+/// The default values that the user has given to fields, such as those of custom properties.
+void copyDefaults(const vtx::CDBTable& source, const vtx::CDBTable& target)
+{
+    for (int i = 0; i < source.FieldCount(); ++i) {
+        const vtx::CDBField& field = *source.GetField(i);
+        if (vtx::CDBField* twin = target.GetField(field.Name());
+            twin && twin->GetDefaultExpr().isEmpty() && !field.GetDefaultExpr().isEmpty())
+            twin->SetDefaultExpr(field.GetDefaultExpr());
+    }
 }
 
 /// Where the stored project has a table, its records take the place of the template's.
@@ -28,11 +43,14 @@ void copyTables(const vtx::CDatabase& source, vtx::CDatabase& target)
 {
     for (int i = 0; i < source.TableCount(); ++i) {
         const vtx::CDBTable& table = *source.GetTable(i);
-        if (vtx::CDBTable* twin = target.GetTable(table.Name())) {
-            for (const HXVDBRecord record : twin->GetAllInstanceRecords())
-                record.erase();
-            host::copyInstanceRecords(table, *twin);
-        }
+        vtx::CDBTable* twin = target.GetTable(table.Name());
+        QString keyField;
+        if (!twin || s_registry.repeats->repeatMode(table.Name(), keyField) == HXVDealRepeatMethod::Skip)
+            continue;
+        for (const HXVDBRecord record : twin->GetAllInstanceRecords())
+            record.erase();
+        host::copyInstanceRecords(table, *twin, s_registry.scripts.get());
+        copyDefaults(table, *twin);
     }
 }
 
@@ -44,9 +62,29 @@ HXVProjectUpgrader::HXVProjectUpgrader(vtx::CDatabase* sysInfo, vtx::CDatabase* 
 {
 }
 
+bool HXVProjectUpgrader::registerComparator(std::unique_ptr<HXVVersionComparator> comparator)
+{
+    return bool(s_registry.comparator = std::move(comparator));
+}
+
+bool HXVProjectUpgrader::registerDealRepeatMethod(std::unique_ptr<HXVDealRepeatMethod> method)
+{
+    return bool(s_registry.repeats = std::move(method));
+}
+
+bool HXVProjectUpgrader::registerReplaceScriptMethod(std::unique_ptr<HXVReplaceScriptMethod> method)
+{
+    return bool(s_registry.scripts = std::move(method));
+}
+
+const std::vector<std::unique_ptr<HXVUpgradeExecutor>>& HXVProjectUpgrader::executors()
+{
+    return s_registry.steps;
+}
+
 bool HXVProjectUpgrader::registerExecutor(std::unique_ptr<HXVUpgradeExecutor> step)
 {
-    auto& steps = registeredSteps();
+    auto& steps = s_registry.steps;
     const HXVUpgradeExecutor& added = *step;
     if (std::any_of(steps.begin(), steps.end(),
                     [&](const auto& other) { return typeid(*other) == typeid(added); }))
@@ -68,7 +106,7 @@ bool HXVProjectUpgrader::execute(IHXVProjectFile* file, const DatabaseFunction& 
             progress(int(percent));
     };
     vtx::CDatabase* source = file->projectDatabase();
-    std::unique_ptr<vtx::CDatabase> target = source ? openTarget(file) : nullptr;
+    std::unique_ptr<vtx::CDatabase> target = source && s_registry.isComplete() ? openTarget(file) : nullptr;
     if (!target)
         return false;
 
@@ -89,7 +127,6 @@ bool HXVProjectUpgrader::execute(IHXVProjectFile* file, const DatabaseFunction& 
             if (!steps[i]->execUpgrade())
                 return false;
         }
-        host::stampVersion(*target);
     }
     report(100);
     return static_cast<host::ProjectFile*>(file)->replaceProjectDatabase(std::move(target));

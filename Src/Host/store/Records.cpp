@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "host/HXVProject.h"
+
 namespace host {
 
 void setValues(HXVDBRecord record, FieldValues values)
@@ -18,7 +20,8 @@ HXVDBRecord addRecord(vtx::CDBTable& table, FieldValues values)
     return record;
 }
 
-void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target)
+void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target,
+                         const HXVReplaceScriptMethod* scripts)
 {
     std::vector<std::pair<int, const vtx::CDBField*>> twins;
     for (int i = 1; i < source.FieldCount(); ++i) {
@@ -30,8 +33,9 @@ void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target)
         const HXVDBRecord copy = target.NewRecord();
         for (const auto& [from, to] : twins) {
             copy.setValue(to->Index(), original.data(from));
-            if (to->IsScriptField())
-                copy.setScript(to->Index(), original.getScript(from));
+            QString script = to->IsScriptField() ? original.getScript(from) : QString();
+            if (!script.isEmpty() && (!scripts || scripts->replaceScript(target.Name(), to->Name(), script)))
+                copy.setScript(to->Index(), script);
         }
         copy.add();
     }

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+class HXVReplaceScriptMethod;
+
 namespace host {
 
 struct FieldValue
@@ -19,7 +21,8 @@ void setValues(HXVDBRecord record, FieldValues values);
 HXVDBRecord addRecord(vtx::CDBTable& table, FieldValues values);
 
 /// Adds a copy of each of the source's own records: the data and scripts of the fields both tables have.
-void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target);
+void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target,
+                         const HXVReplaceScriptMethod* scripts = nullptr);
 
 /// Keeps an edit of the database open for its lifetime.
 class ScopedEdit

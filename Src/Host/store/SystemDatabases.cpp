@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 constexpr const char* kInstalledDatabases[] = {kProjectDatabase, "SysInfo.ZVS", "ModelInfo.ZVS",
-                                               "UserInfo.ZVS", "BarInfo.ZVS"};
+                                               "UserInfo.ZVS",   "BarInfo.ZVS", "RegionRule_Model.ZVS"};
 
 /// Builds beside the target, so that another workbench never sees half a database.
 HXVResult install(const QString& folder, const QString& name)

@@ -129,7 +129,8 @@ struct HXVProjectUtils
     static HXVResult save(IHXVProject* project);
 };
 
-/// The databases that all projects share: "SysInfo.ZVS", "ModelInfo.ZVS", "UserInfo.ZVS", "BarInfo.ZVS".
+/// The databases that all projects share: "SysInfo.ZVS", "ModelInfo.ZVS", "UserInfo.ZVS", "BarInfo.ZVS"
+/// and "RegionRule_Model.ZVS".
 struct HXVKSTWManager
 {
     /// Null for a name that is none of them.
@@ -166,11 +167,38 @@ public:
     virtual void afterFillShapeScript(vtx::CDatabase* /*target*/, vtx::CDatabase* /*source*/) {}
 
 protected:
+    bool hasDatabases() const { return m_pSourceDB && m_pTargetDB; }
+
     vtx::CDatabase* m_pSourceDB = nullptr; ///< the project as it was stored
     vtx::CDatabase* m_pTargetDB = nullptr; ///< the project being brought up to date
     vtx::CDatabase* m_pSysInfoDB = nullptr;
     vtx::CDatabase* m_pModelInfoDB = nullptr;
     QStringList m_fileList;
+};
+
+class HXVVersionComparator
+{
+public:
+    virtual ~HXVVersionComparator() = default;
+    virtual bool isOlder(const QString& version, const QString& other) const = 0;
+};
+
+/// Decides what becomes of a stored table whose twin in the template has records already.
+class HXVDealRepeatMethod
+{
+public:
+    enum Mode { OverwriteByKey = 0, KeepByKey = 1, Replace = 2, Skip = 3, Append = 4 };
+
+    virtual ~HXVDealRepeatMethod() = default;
+    virtual Mode repeatMode(const QString& table, QString& keyField) const = 0;
+};
+
+class HXVReplaceScriptMethod
+{
+public:
+    virtual ~HXVReplaceScriptMethod() = default;
+    /// May rewrite the script. False drops it.
+    virtual bool replaceScript(const QString& table, const QString& field, QString& script) const = 0;
 };
 
 enum class HXVUpgradeCase { Current = 0, Unrecognised = 1, Older = 2, Newer = 3, InvalidFormat = 4 };
@@ -183,8 +211,14 @@ public:
 
     HXVProjectUpgrader(vtx::CDatabase* sysInfo, vtx::CDatabase* modelInfo);
 
+    // Nothing can be upgraded until these three are registered.
+    static bool registerComparator(std::unique_ptr<HXVVersionComparator> comparator);
+    static bool registerDealRepeatMethod(std::unique_ptr<HXVDealRepeatMethod> method);
+    static bool registerReplaceScriptMethod(std::unique_ptr<HXVReplaceScriptMethod> method);
     /// Refuses a second step of the same class.
     static bool registerExecutor(std::unique_ptr<HXVUpgradeExecutor> step);
+
+    static const std::vector<std::unique_ptr<HXVUpgradeExecutor>>& executors();
 
     HXVUpgradeCase needUpgrade(IHXVProjectFile* file) const;
     /// Upgrades the work folder; the stored file is not touched. `progress` may be empty.

@@ -59,6 +59,8 @@ public:
     int Index() const;
     /// The table whose "ID" this field holds; empty for a plain field.
     const QString& LinkTable() const;
+    /// Whether the database gives the values: the record number and "ID".
+    bool IsAutoNumber() const { return Index() <= 1; }
     /// Whether records may carry a script for this field. Scripts are stored, never run.
     bool IsScriptField() const;
 

@@ -7,6 +7,9 @@
 #include "host/HXVControls.h"
 #include "host/HXVWidgets.h"
 #include "host/TDRModel.h"
+#include "upgrade/OldStraightBars.h"
+#include "upgrade/civil/TDROpenCVKUpgrade.h"
+#include "upgrade/steps/UpgradeSteps.h"
 
 #include <QApplication>
 #include <QToolBar>
@@ -29,7 +32,18 @@ void trimQuickAccessBar()
 
 TDRUIPluginFacade::TDRUIPluginFacade()
 {
+    registerUpgradeExecutors();
     m_bSilent = isSilentForAll();
+}
+
+void TDRUIPluginFacade::registerUpgradeExecutors()
+{
+    registerUpgradeSteps();
+}
+
+void TDRUIPluginFacade::collectOldStraightBarTables(HXVBroadcastEventCheckFile* event, bool olderThan1183)
+{
+    collectOldStraightBars(event->file->projectDatabase(), olderThan1183);
 }
 
 std::unique_ptr<HXVUIPlugin> TDRUIPluginFacade::createPluginObject(IWNZUIService* uiService)
@@ -100,6 +114,10 @@ void TDRUIPluginFacade::onCheckFile(HXVBroadcastEventCheckFile* event)
         return storeRefusalReason("钢筋数据额不合法");
     if (!checkProjectDatabase(event))
         return storeRefusalReason("工程数据库不合法");
+
+    const QString version = TDROpenCVKUpgrade::lastProjectFileVersion(event->file->projectDatabase());
+    if (isOlderVersion(version, "TDR 1.0.1.1191"))
+        collectOldStraightBarTables(event, isOlderVersion(version, "TDR 1.0.1.1183"));
 }
 
 bool TDRUIPluginFacade::checkProjectRule(HXVBroadcastEventCheckFile* event) const

@@ -20,6 +20,8 @@ public:
 private:
     std::unique_ptr<HXVUIPlugin> createPluginObject(IWNZUIService* uiService) override;
     TDRUIPlugin* tdrPlugin() const;
+    static void registerUpgradeExecutors();
+    static void collectOldStraightBarTables(HXVBroadcastEventCheckFile* event, bool olderThan1183);
 
     void onCheckFile(HXVBroadcastEventCheckFile* event);
     void onAfterShow(HXVBroadcastEventAfterShow* event);
