@@ -145,7 +145,7 @@ void TDRSlabNumberFrm::shareSameRangeNumbers(Ranges& ranges)
     }
 }
 
-/// Makes the numbers consecutive, whatever the increment, and leaves the ranges in their order.
+/// Makes the numbers consecutive, whatever the increment, and sorts the ranges by them.
 void TDRSlabNumberFrm::closeRangeNumberGaps(Ranges& ranges)
 {
     bool startIsInteger = false;

@@ -75,9 +75,19 @@ struct Layout
     double width = 0;
 };
 
-HXVResult missingBarLine()
+/// A set of bars in a slab or a raft. `ends` is what each bar adds to its line, in diameters.
+HXVResult calculateSet(ITDRProject& project, IHXVElementDrawObj* bars, const QString& name, double ends,
+                       const QString& distributionBars)
 {
-    return HXVResult::failure("缺少钢筋线");
+    const Layout layout(bars);
+    if (layout.barLength == 0)
+        return HXVResult::failure("缺少钢筋线");
+    BarList list;
+    list.addSpaced(ITDRMainBar::Longitudinal, name, bars->properties()->stringValue(u"BarInfo"),
+                   {layout.barLength, ends}, {layout.width});
+    // Like hoops, distribution bars run across the main bars and hold them in place.
+    list.addSpaced(ITDRMainBar::Hoop, "分布筋", distributionBars, {layout.width, 0}, {layout.barLength});
+    return list.store(project, bars);
 }
 
 } // namespace
@@ -134,27 +144,14 @@ HXVResult calculateWall(ITDRProject& project, IHXVElementDrawObj* wall)
 
 HXVResult calculateSlabBars(ITDRProject& project, IHXVElementDrawObj* bars)
 {
-    const Layout layout(bars);
-    if (layout.barLength == 0)
-        return missingBarLine();
-    BarList list;
-    list.addSpaced(ITDRMainBar::Longitudinal, "受力筋", bars->properties()->stringValue(u"BarInfo"),
-                   {layout.barLength, 2 * kSlabBearing}, {layout.width});
-    // Like hoops, distribution bars run across the main bars and hold them in place.
-    list.addSpaced(ITDRMainBar::Hoop, "分布筋", bars->properties()->stringValue(u"DistributedBar"),
-                   {layout.width, 0}, {layout.barLength});
-    return list.store(project, bars);
+    return calculateSet(project, bars, "受力筋", 2 * kSlabBearing,
+                        bars->properties()->stringValue(u"DistributedBar"));
 }
 
 HXVResult calculateSupportBars(ITDRProject& project, IHXVElementDrawObj* bars)
 {
-    const Layout layout(bars);
-    if (layout.barLength == 0)
-        return missingBarLine();
-    BarList list;
-    list.addSpaced(ITDRMainBar::Longitudinal, "负筋", bars->properties()->stringValue(u"BarInfo"),
-                   {layout.barLength, 2 * kBend}, {layout.width});
-    return list.store(project, bars);
+    // Distribution bars are left out, or bars over supports of different lengths could never merge.
+    return calculateSet(project, bars, "负筋", 2 * kBend, {});
 }
 
 } // namespace host
