@@ -1,3 +1,4 @@
+#include "MemberDetails.h"
 #include "Sample.h"
 #include "Storey.h"
 
@@ -16,10 +17,12 @@ constexpr Level kStoreys[] = {{"首层", 4200}, {"第2层", 3600}, {"第3层", 3
 
 void buildFoundation(host::ModelBuilder& builder)
 {
-    Storey level(builder, builder.addFloor("基础层", -1500, 1500), kAxes);
+    IHXVFloor* floor = builder.addFloor("基础层", -1500, 1500);
+    Storey level(builder, floor, kAxes);
     level.addRaft(600);
     level.addBeams(TElementType::FoundationBeam, Storey::WholeAxis);
     level.addSupportBars(TElementType::RaftNegReinforcement);
+    detailFoundation(builder, floor, kAxes);
 }
 
 void buildStorey(Storey& storey)
@@ -45,8 +48,10 @@ void buildShowcase(IHXVService& service)
     for (const Level& level : kStoreys) {
         Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
         buildStorey(storey);
+        detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
+    calculateMembers(service);
 }
 
 } // namespace sample

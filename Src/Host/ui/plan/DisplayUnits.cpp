@@ -112,8 +112,10 @@ void CVKEdoNameDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDr
 
 void TDREdoNumberDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const
 {
+    // The number of a chain is that of its first object.
     if (showsLabels(context))
-        drawLabel(context, object, object->properties()->stringValue(u"CodeNumber"), Below, kNumberColour);
+        drawLabel(context, object, object->firstOwner()->properties()->stringValue(u"CodeNumber"), Below,
+                  kNumberColour);
 }
 
 void HXVComponentPluginMgr::registerDisplayBuilders(HXVDisplayManager* displays, IHXVProject* project) const

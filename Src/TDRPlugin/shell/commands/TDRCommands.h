@@ -14,7 +14,11 @@ using TDRCommand = bool(IWNZUIService* uiService, IHXVService* service, WNZActio
 extern "C" {
 
 // NumberingCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_BeamNumber;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_ColumnNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_NegReinforcementNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_SlabNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_WallNumber;
 
 // GeneralCommands.cpp
 Q_DECL_EXPORT TDRCommand tdrAboutQt;
