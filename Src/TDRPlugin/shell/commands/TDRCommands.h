@@ -13,6 +13,12 @@ using TDRCommand = bool(IWNZUIService* uiService, IHXVService* service, WNZActio
 
 extern "C" {
 
+// ColumnCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMNCHECKCURFLOOR;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_AUTOMARK;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_CANCELMARK;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_RESETMARK;
+
 // NumberingCommands.cpp
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_ColumnNumber;
 
