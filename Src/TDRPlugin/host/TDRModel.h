@@ -6,6 +6,8 @@
 #include "host/TDRColumnModel.h"
 
 class TDRElementNumberSettings;
+class TDRSetLocationHoopBarCountContainer;
+class TDRSetNodeHoopBarCountContainer;
 
 /// One line of an object's bar list: bars that are all alike.
 struct ITDRMainBar
@@ -94,6 +96,8 @@ public:
     /// "TDRBarInfoData.ZVS"
     virtual vtx::CDatabase* barDatabase() const = 0;
 
+    virtual TDRSetLocationHoopBarCountContainer* getTDRSetLocationHoopBarCountContainer() = 0;
+    virtual TDRSetNodeHoopBarCountContainer* getTDRSetNodeHoopBarCountContainer() = 0;
     virtual TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() = 0;
     virtual TDRElementNumberSettings* getTDRElementNumberSettings() = 0;
     virtual ITDRBarCommandModel* barCommandModel() = 0;
@@ -111,6 +115,8 @@ public:
     vtx::CDatabase* settingsDatabase() const override;
     vtx::CDatabase* barDatabase() const override;
 
+    TDRSetLocationHoopBarCountContainer* getTDRSetLocationHoopBarCountContainer() override;
+    TDRSetNodeHoopBarCountContainer* getTDRSetNodeHoopBarCountContainer() override;
     TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() override;
     TDRElementNumberSettings* getTDRElementNumberSettings() override;
     ITDRBarCommandModel* barCommandModel() override;
