@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "MemberDetails.h"
 #include "Sample.h"
 #include "Storey.h"
@@ -20,6 +21,7 @@ void buildFoundation(host::ModelBuilder& builder)
     IHXVFloor* floor = builder.addFloor("基础层", -1500, 1500);
     Storey level(builder, floor, kAxes);
     level.addRaft(600);
+    addDeepRaft(builder, floor, {kAxes.at({2, 2}), kAxes.at({3, 3})});
     level.addBeams(TElementType::FoundationBeam, Storey::WholeAxis);
     level.addSupportBars(TElementType::RaftNegReinforcement);
     detailFoundation(builder, floor, kAxes);
@@ -27,7 +29,6 @@ void buildFoundation(host::ModelBuilder& builder)
 
 void buildStorey(Storey& storey)
 {
-    storey.addColumns(storey.usualColumns());
     storey.addBeams(TElementType::Beam, Storey::WholeAxis);
     storey.addSlabs();
     storey.addSupportBars(TElementType::NegReinforcement);
@@ -47,10 +48,12 @@ void buildShowcase(IHXVService& service)
     double elevation = 0;
     for (const Level& level : kStoreys) {
         Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
+        addShowcaseColumns(builder, storey, kAxes, elevation == 0);
         buildStorey(storey);
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
+    markColumns(service);
     calculateMembers(service);
 }
 

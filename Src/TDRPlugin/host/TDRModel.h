@@ -3,6 +3,7 @@
 // The product's own data of a project, which live in its two side databases.
 
 #include "host/HXVService.h"
+#include "host/TDRColumnModel.h"
 
 class TDRElementNumberSettings;
 class TDRSetLocationHoopBarCountContainer;
@@ -12,6 +13,14 @@ class TDRSetNodeHoopBarCountContainer;
 struct ITDRMainBar
 {
     enum Kind { Longitudinal = 0, Hoop = 1 };
+    /// Where the straight part runs, measured from the start of the member, and the bends at its ends.
+    struct Course
+    {
+        double from = 0;
+        double to = 0;
+        double startBend = 0;
+        double endBend = 0;
+    };
 
     Kind kind = Longitudinal;
     QString name;
@@ -21,6 +30,7 @@ struct ITDRMainBar
     double length = 0;
     QString spacing = {};
     QString formula = {}; ///< how the length came about
+    Course course = {};
 };
 
 struct TDRBarSelection
@@ -149,19 +159,6 @@ struct TDRBarInfoUpgrader : TDRSideDatabaseUpgrader
 struct TDRProjectUpgrader : TDRSideDatabaseUpgrader
 {
     using TDRSideDatabaseUpgrader::TDRSideDatabaseUpgrader;
-};
-
-/// The straight bars of the columns of the current project.
-class TDRColumnStraightBarManager
-{
-public:
-    static TDRColumnStraightBarManager* instance();
-
-    void resetService(IHXVService* service) { m_service = service; }
-    IHXVService* service() const { return m_service; }
-
-private:
-    IHXVService* m_service = nullptr;
 };
 
 /// Objects that name another in their "PID" are deleted with it.
