@@ -1,5 +1,6 @@
 #include "Sample.h"
 
+#include "Columns.h"
 #include "Host/model/Project.h"
 #include "Host/store/Records.h"
 #include "Storey.h"
@@ -21,6 +22,7 @@ Builder gridBuilder(int floors, int grid)
             storey.addSlabs();
             storey.addSupportBars(TElementType::NegReinforcement);
         }
+        markColumns(service);
     };
 }
 

@@ -1,3 +1,5 @@
+#include "Columns.h"
+#include "MemberDetails.h"
 #include "Sample.h"
 #include "Storey.h"
 
@@ -16,15 +18,17 @@ constexpr Level kStoreys[] = {{"首层", 4200}, {"第2层", 3600}, {"第3层", 3
 
 void buildFoundation(host::ModelBuilder& builder)
 {
-    Storey level(builder, builder.addFloor("基础层", -1500, 1500), kAxes);
+    IHXVFloor* floor = builder.addFloor("基础层", -1500, 1500);
+    Storey level(builder, floor, kAxes);
     level.addRaft(600);
+    addDeepRaft(builder, floor, {kAxes.at({2, 2}), kAxes.at({3, 3})});
     level.addBeams(TElementType::FoundationBeam, Storey::WholeAxis);
     level.addSupportBars(TElementType::RaftNegReinforcement);
+    detailFoundation(builder, floor, kAxes);
 }
 
 void buildStorey(Storey& storey)
 {
-    storey.addColumns(storey.usualColumns());
     storey.addBeams(TElementType::Beam, Storey::WholeAxis);
     storey.addSlabs();
     storey.addSupportBars(TElementType::NegReinforcement);
@@ -44,9 +48,13 @@ void buildShowcase(IHXVService& service)
     double elevation = 0;
     for (const Level& level : kStoreys) {
         Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
+        addShowcaseColumns(builder, storey, kAxes, elevation == 0);
         buildStorey(storey);
+        detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
+    markColumns(service);
+    calculateMembers(service);
 }
 
 } // namespace sample

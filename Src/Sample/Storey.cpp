@@ -61,11 +61,11 @@ IHXVElement* Storey::addColumnElement(const QString& name, int side, int diamete
                                  {u"HoopBar", "C8@100/200"}});
 }
 
-Storey::ColumnChoice Storey::usualColumns()
+Storey::ColumnChoice Storey::usualColumns(int cornerSide, int innerDiameter)
 {
-    IHXVElement* corner = addColumnElement("KZ1", 600, 22);
+    IHXVElement* corner = addColumnElement("KZ1", cornerSide, 22);
     IHXVElement* edge = addColumnElement("KZ2", 500, 20);
-    IHXVElement* inner = addColumnElement("KZ3", 500, 22);
+    IHXVElement* inner = addColumnElement("KZ3", 500, innerDiameter);
     return [=, last = m_axes.lastNode()](QPoint node) {
         const bool onSide = node.x() == 0 || node.x() == last.x();
         const bool onEnd = node.y() == 0 || node.y() == last.y();

@@ -29,7 +29,7 @@ public:
 
     IHXVElement* addColumnElement(const QString& name, int side, int diameter);
     /// "KZ1" on the corners, "KZ2" along the edges and "KZ3" inside.
-    ColumnChoice usualColumns();
+    ColumnChoice usualColumns(int cornerSide = 600, int innerDiameter = 22);
     void addColumns(const ColumnChoice& choose);
     /// With WholeAxis, the bays of an axis are chained into one beam.
     void addBeams(int elementType, BeamLength length);

@@ -13,6 +13,7 @@ public:
     /// Looks the element up anew. False when it is missing, which keeps the object out of the model.
     bool findElement();
 
+    Model& model() const { return m_model; }
     ObjectType objectType() const override { return DrawObject; }
     int elementType() const override { return m_element->elementType(); }
     IHXVElement* element() const override { return m_element; }

@@ -56,6 +56,14 @@ QList<IHXVElementDrawObj*> DrawObjManager::query(qint64 floorId, const QSet<int>
     return objects;
 }
 
+QList<IHXVElementDrawObj*> DrawObjManager::overlapping(qint64 floorId, int elementType,
+                                                       const QRectF& area) const
+{
+    return m_places[floorId]
+        .try_emplace(elementType, query(floorId, elementType))
+        .first->second.overlapping(area);
+}
+
 void DrawObjManager::remove(IHXVElementDrawObj* object)
 {
     // In this order, listeners find the shape both before the deletion and after its undo.
@@ -73,6 +81,14 @@ void DrawObjManager::forgetFloor(qint64 floorId)
 {
     m_byFloorAndType.remove(floorId);
     m_byFloorAndType.remove(kAnyFloor);
+    m_places.erase(floorId);
+    m_places.erase(kAnyFloor);
+}
+
+void DrawObjManager::forgetAllFloors()
+{
+    m_byFloorAndType.clear();
+    forgetPlaces();
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "DrawObj.h"
 #include "ObjectCache.h"
+#include "PlanIndex.h"
 
 #include <QHash>
 
@@ -22,11 +23,16 @@ public:
     IHXVElementDrawObj* objectOf(HXVDBRecord record) const;
     QList<IHXVElementDrawObj*> search(QStringView field, const QVariant& value) const;
 
+    /// Those whose boxes share some of the area.
+    QList<IHXVElementDrawObj*> overlapping(qint64 floorId, int elementType, const QRectF& area) const;
+
     void addLinkage(std::unique_ptr<IHXVLinkage> linkage) { m_linkages.push_back(std::move(linkage)); }
 
     /// To be called when objects come, go, or change their floor or type.
     void forgetFloor(qint64 floorId);
-    void forgetAllFloors() { m_byFloorAndType.clear(); }
+    void forgetAllFloors();
+    /// To be called when a shape changes.
+    void forgetPlaces() { m_places.clear(); }
 
 private:
     using ByType = QHash<int, QList<IHXVElementDrawObj*>>;
@@ -38,6 +44,7 @@ private:
     ObjectCache<DrawObj> m_cache;
     std::vector<std::unique_ptr<IHXVLinkage>> m_linkages;
     mutable QHash<qint64, ByType> m_byFloorAndType; ///< kAnyFloor and kAnyElementType are keys too
+    mutable std::map<qint64, std::map<int, PlanIndex>> m_places;
 };
 
 } // namespace host

@@ -14,6 +14,10 @@ public:
     explicit Model(vtx::CDatabase& database);
 
     static Model& of(IHXVModel* model) { return static_cast<Model&>(*model); }
+    static Model& of(const IHXVElementDrawObj* object)
+    {
+        return static_cast<const DrawObj*>(object)->model();
+    }
 
     vtx::CDatabase* database() const override { return &m_database; }
     IHXVDrawObjManager* drawObjManager() override { return &m_drawObjs; }

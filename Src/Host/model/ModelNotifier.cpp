@@ -87,6 +87,8 @@ void ModelNotifier::changed(const Change& change)
 
 void ModelNotifier::keepQueriesCurrent(const Change& change)
 {
+    if (isIn(change.record, m_shapes))
+        return m_model.drawObjs().forgetPlaces();
     const bool isDrawObj = isIn(change.record, m_drawObjs);
     if (!isDrawObj && !isIn(change.record, m_elements))
         return;

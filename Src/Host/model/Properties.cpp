@@ -1,5 +1,6 @@
 #include "Properties.h"
 
+#include "Host/store/Values.h"
 #include "Model.h"
 
 namespace host {
@@ -24,6 +25,16 @@ bool Properties::has(QStringView name) const
 std::shared_ptr<IHXVProperty> Properties::property(QStringView name)
 {
     return has(name) ? std::make_shared<Property>(*this, name.toString()) : nullptr;
+}
+
+double Properties::doubleValue(QStringView name) const
+{
+    const bool isTop = sameName(name, u"TopElev");
+    if (m_object.objectType() == IHXVEObject::DrawObject && (isTop || sameName(name, u"BottomElev"))) {
+        const vtx::CBox3d box = static_cast<IHXVElementDrawObj&>(m_object).shape()->box();
+        return isTop ? box.max.z : box.min.z;
+    }
+    return source(name).getDouble(name);
 }
 
 void Properties::write(QStringView name, const QVariant& value, HXVNotifyMode mode)

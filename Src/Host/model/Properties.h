@@ -22,7 +22,8 @@ public:
 
     bool boolValue(QStringView name) const override { return source(name).getBool(name); }
     int intValue(QStringView name) const override { return source(name).getInt(name); }
-    double doubleValue(QStringView name) const override { return source(name).getDouble(name); }
+    /// A drawn object also has "BottomElev" and "TopElev", which are read from its shape.
+    double doubleValue(QStringView name) const override;
     QString stringValue(QStringView name) const override { return source(name).getString(name); }
 
     void setBool(QStringView name, bool value, HXVNotifyMode mode) override { write(name, value, mode); }

@@ -19,7 +19,9 @@ ITDRMainBar barOf(HXVDBRecord record)
             record.getInt(u"Count"),
             record.getDouble(u"Length"),
             record.getString(u"Spacing"),
-            record.getString(u"Formula")};
+            record.getString(u"Formula"),
+            {record.getDouble(u"CourseFrom"), record.getDouble(u"CourseTo"), record.getDouble(u"StartBend"),
+             record.getDouble(u"EndBend")}};
 }
 
 void write(HXVDBRecord record, const ITDRMainBar& bar)
@@ -31,7 +33,11 @@ void write(HXVDBRecord record, const ITDRMainBar& bar)
                        {u"Count", bar.count},
                        {u"Length", bar.length},
                        {u"Spacing", bar.spacing},
-                       {u"Formula", bar.formula}});
+                       {u"Formula", bar.formula},
+                       {u"CourseFrom", bar.course.from},
+                       {u"CourseTo", bar.course.to},
+                       {u"StartBend", bar.course.startBend},
+                       {u"EndBend", bar.course.endBend}});
 }
 
 } // namespace

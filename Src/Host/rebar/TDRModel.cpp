@@ -2,12 +2,6 @@
 
 #include "Host/model/Model.h"
 
-TDRColumnStraightBarManager* TDRColumnStraightBarManager::instance()
-{
-    static TDRColumnStraightBarManager manager;
-    return &manager;
-}
-
 QList<IHXVElementDrawObj*> TDRParentChildLinkage::dependents(const IHXVElementDrawObj* object) const
 {
     return host::Model::of(m_model).drawObjs().search(u"PID", object->id());

@@ -3,6 +3,7 @@
 #include "Host/store/Schema.h"
 #include "Host/store/Versions.h"
 #include "host/CVKModelDAO.h"
+#include "host/TDRHoopBarCounts.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ struct TDRProject::Private
     IHXVService* service;
     vtx::CDatabase& settings;
     vtx::CDatabase& barInfo;
+    TDRSetLocationHoopBarCountContainer locationHoops{*settings.GetTable(u"LocationHoopBarCount")};
+    TDRSetNodeHoopBarCountContainer nodeHoops{*settings.GetTable(u"NodeHoopBarCount")};
     TDRGeneralCalcSettingManager generalCalcSettings{*settings.GetTable(u"GeneralCalcSetting")};
     TDRElementNumberSettings numberSettings{*settings.GetTable(u"ElementNumberSetting")};
     host::BarStore bars{barInfo};
@@ -60,6 +63,16 @@ vtx::CDatabase* TDRProject::barDatabase() const
     return &d->barInfo;
 }
 
+TDRSetLocationHoopBarCountContainer* TDRProject::getTDRSetLocationHoopBarCountContainer()
+{
+    return &d->locationHoops;
+}
+
+TDRSetNodeHoopBarCountContainer* TDRProject::getTDRSetNodeHoopBarCountContainer()
+{
+    return &d->nodeHoops;
+}
+
 TDRGeneralCalcSettingManager* TDRProject::getGeneralCalcSettingManager()
 {
     return &d->generalCalcSettings;
@@ -82,8 +95,11 @@ void TDRProject::onBeforeSave()
 
 void TDRProject::onNotify(int event, IHXVElementDrawObj* object, void* payload, bool replaying)
 {
-    if (isBeforeEdoDelete(event, payload) && !replaying)
+    if (isBeforeEdoDelete(event, payload) && !replaying) {
         d->bars.removeBars(object->id());
+        d->locationHoops.deleteAll(object->id());
+        d->nodeHoops.deleteAll(object->id());
+    }
 }
 
 TDRProject* GetTDRProjectExtra(const IHXVService* service)

@@ -30,6 +30,13 @@ constexpr int kDockWidth = 250;
 
 } // namespace
 
+void showStatus(const QString& message)
+{
+    constexpr int kMilliseconds = 4000;
+    if (g_pMainWindow)
+        g_pMainWindow->statusBar()->showMessage(message, kMilliseconds);
+}
+
 /// Everything that points into the shown project.
 struct MainWindow::ProjectWidgets
 {

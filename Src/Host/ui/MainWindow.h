@@ -12,6 +12,9 @@ namespace host {
 class Menus;
 class Ribbon;
 
+/// Puts a passing message into the status bar of the main window.
+void showStatus(const QString& message);
+
 /// The workbench's window. It shows one project at a time, and gives each its own plug-in object.
 class MainWindow : public WNZMainForm, public IHXVMainForm, private HXVViewerManager
 {

@@ -22,13 +22,8 @@ protected:
 
 // These have no work to do in the workbench, where nothing that they would keep in step is stored twice.
 struct TDRColumnStraightBarVisibleListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
-struct TDRColumnBuildStraightBarListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
-struct TDRColumnClearStraightBarMarkListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
-struct TDRColumnRebuildStraightBarPileStateListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
 struct TDRSyncColumnSectionToStraightBarListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
 struct TDRDeleteBeamEDOListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
-struct TDRColumnUpdateBeamHeightListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
-struct TDRColumnUpdateFoundationThicknessListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
 struct TDRBeamNameListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
 struct TDRBeamSpanCountListener : TDRModelListener { using TDRModelListener::TDRModelListener; };
 struct TDRBeamNumberListener : TDRModelListener { using TDRModelListener::TDRModelListener; };

@@ -3,13 +3,24 @@
 // The product's own data of a project, which live in its two side databases.
 
 #include "host/HXVService.h"
+#include "host/TDRColumnModel.h"
 
 class TDRElementNumberSettings;
+class TDRSetLocationHoopBarCountContainer;
+class TDRSetNodeHoopBarCountContainer;
 
 /// One line of an object's bar list: bars that are all alike.
 struct ITDRMainBar
 {
     enum Kind { Longitudinal = 0, Hoop = 1 };
+    /// Where the straight part runs, measured from the start of the member, and the bends at its ends.
+    struct Course
+    {
+        double from = 0;
+        double to = 0;
+        double startBend = 0;
+        double endBend = 0;
+    };
 
     Kind kind = Longitudinal;
     QString name;
@@ -19,6 +30,7 @@ struct ITDRMainBar
     double length = 0;
     QString spacing = {};
     QString formula = {}; ///< how the length came about
+    Course course = {};
 };
 
 struct TDRBarSelection
@@ -84,6 +96,8 @@ public:
     /// "TDRBarInfoData.ZVS"
     virtual vtx::CDatabase* barDatabase() const = 0;
 
+    virtual TDRSetLocationHoopBarCountContainer* getTDRSetLocationHoopBarCountContainer() = 0;
+    virtual TDRSetNodeHoopBarCountContainer* getTDRSetNodeHoopBarCountContainer() = 0;
     virtual TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() = 0;
     virtual TDRElementNumberSettings* getTDRElementNumberSettings() = 0;
     virtual ITDRBarCommandModel* barCommandModel() = 0;
@@ -101,6 +115,8 @@ public:
     vtx::CDatabase* settingsDatabase() const override;
     vtx::CDatabase* barDatabase() const override;
 
+    TDRSetLocationHoopBarCountContainer* getTDRSetLocationHoopBarCountContainer() override;
+    TDRSetNodeHoopBarCountContainer* getTDRSetNodeHoopBarCountContainer() override;
     TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() override;
     TDRElementNumberSettings* getTDRElementNumberSettings() override;
     ITDRBarCommandModel* barCommandModel() override;
@@ -143,19 +159,6 @@ struct TDRBarInfoUpgrader : TDRSideDatabaseUpgrader
 struct TDRProjectUpgrader : TDRSideDatabaseUpgrader
 {
     using TDRSideDatabaseUpgrader::TDRSideDatabaseUpgrader;
-};
-
-/// The straight bars of the columns of the current project.
-class TDRColumnStraightBarManager
-{
-public:
-    static TDRColumnStraightBarManager* instance();
-
-    void resetService(IHXVService* service) { m_service = service; }
-    IHXVService* service() const { return m_service; }
-
-private:
-    IHXVService* m_service = nullptr;
 };
 
 /// Objects that name another in their "PID" are deleted with it.

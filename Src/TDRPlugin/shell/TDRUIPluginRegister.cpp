@@ -5,6 +5,7 @@
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
 #include "host/HXVWidgets.h"
+#include "host/TDRColumnListeners.h"
 #include "host/TDRCore.h"
 #include "host/TDRListeners.h"
 #include "host/TDRModel.h"

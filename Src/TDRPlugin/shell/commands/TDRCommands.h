@@ -13,8 +13,18 @@ using TDRCommand = bool(IWNZUIService* uiService, IHXVService* service, WNZActio
 
 extern "C" {
 
+// ColumnCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMNCHECKCURFLOOR;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_AUTOMARK;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_CANCELMARK;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_RESETMARK;
+
 // NumberingCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_BeamNumber;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_ColumnNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_NegReinforcementNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_SlabNumber;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_WallNumber;
 
 // GeneralCommands.cpp
 Q_DECL_EXPORT TDRCommand tdrAboutQt;

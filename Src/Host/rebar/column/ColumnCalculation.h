@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/TDRCalculator.h"
+#include "host/TDRModel.h"
+
+namespace host {
+
+/// Replaces the column's longitudinal bars, unless it is locked or not fully marked.
+void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
+                     const TDRColumnStructFloorHeight& storey);
+/// The same, with the storey that the model has for this column.
+void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column);
+
+} // namespace host

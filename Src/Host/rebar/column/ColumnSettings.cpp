@@ -1,0 +1,47 @@
+#include "Columns.h"
+#include "host/TDRCalculator.h"
+
+namespace {
+
+constexpr std::pair<int, QStringView> kDefaults[] = {
+    {TDRCalcParam::SideDowelBend, u"hj>=LaE:150;hj<LaE:15*d"},
+    {TDRCalcParam::LengthModulus, u"10"},
+};
+
+constexpr double kThickestLapped = 14;
+constexpr double kThickestWelded = 22;
+
+} // namespace
+
+QString TDRColumnCalcSettingService::getValueByCalcID(int id) const
+{
+    for (const QString& item : m_column->properties()->stringValue(u"CalcParamSetting").split('|')) {
+        if (item.section('=', 0, 0).toInt() == id)
+            return item.section('=', 1);
+    }
+    if (const HXVDBRecord set = host::Model::of(m_column).table(u"CalcParamSetting").Find(u"CalcParamID", id))
+        return set.getString(u"CalcParamVal");
+    for (const auto& [defaultId, value] : kDefaults) {
+        if (defaultId == id)
+            return value.toString();
+    }
+    return {};
+}
+
+TDRJointSettingParser::TDRJointSettingParser(const IHXVElementDrawObj* column)
+    : m_settings(host::Model::of(column).table(u"JointSetting"))
+{
+}
+
+TRBQJointType TDRJointSettingParser::getJointType(int barLevel, double diameter) const
+{
+    for (const HXVDBRecord row : m_settings.Search(u"BarLevel", barLevel)) {
+        const int type = row.getInt(u"ColumnJointType", JointAsSet);
+        if (type != JointAsSet && diameter >= row.getDouble(u"MinDiameter")
+            && diameter <= row.getDouble(u"MaxDiameter", diameter))
+            return TRBQJointType(type);
+    }
+    return diameter <= kThickestLapped   ? JointLap
+           : diameter <= kThickestWelded ? JointElectroslag
+                                         : JointThreaded;
+}

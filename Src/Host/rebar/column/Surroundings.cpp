@@ -1,0 +1,150 @@
+// What lies above and below a column: other columns, beams and foundations.
+
+#include "Columns.h"
+
+using namespace host;
+
+namespace {
+
+constexpr QStringView kBeamHeight = u"ColumnBeamHeight";
+constexpr QStringView kFoundationThickness = u"ColumnFoundationThickness";
+
+/// Rounded. What a damaged file may hold beyond a thousand kilometres is cut off.
+int wholeMillimetres(double length)
+{
+    return qRound(std::clamp(length, -1e9, 1e9));
+}
+
+/// How far below the elevation the lowest underside lies, among the members that the column meets in the
+/// plan.
+int depthBelow(double elevation, const IHXVElementDrawObj* column, const IHXVFloor* floor,
+               std::initializer_list<int> elementTypes)
+{
+    if (!floor)
+        return 0;
+    const QPolygonF section = column->shape()->outline();
+    double depth = 0;
+    for (const int type : elementTypes) {
+        for (const IHXVElementDrawObj* member :
+             Model::of(column).drawObjs().overlapping(floor->id(), type, section.boundingRect())) {
+            const double memberDepth = elevation - member->shape()->box().min.z;
+            if (memberDepth > depth && member->shape()->outline().intersects(section))
+                depth = memberDepth;
+        }
+    }
+    return wholeMillimetres(depth);
+}
+
+QString autoText(int value)
+{
+    return 'A' + QString::number(value);
+}
+
+template <class Read>
+bool updateValue(IHXVElementDrawObj* column, QStringView property, Read readFromModel)
+{
+    if (!TDRColumnAutoCalcValue::IsAutoCalc(column->properties()->stringValue(property)))
+        return false;
+    column->properties()->setString(property, readFromModel(), Notify);
+    return true;
+}
+
+template <class Read>
+int valueOf(IHXVElementDrawObj* column, QStringView property, Read readFromModel)
+{
+    const QString own = column->record().getString(property);
+    const QString stored = own.isEmpty() ? column->properties()->stringValue(property) : own;
+    const bool isUnread = own.isEmpty() && TDRColumnAutoCalcValue::IsAutoCalc(stored);
+    return std::max(TDRColumnAutoCalcValue::GetDisplayValue(isUnread ? readFromModel() : stored).toInt(), 0);
+}
+
+QList<IHXVElementDrawObj*> neighbours(const IHXVElementDrawObj* column, int storeys)
+{
+    Model& model = Model::of(column);
+    return columnsIn(model, floorAbove(model, column->floorId(), storeys), footprintOf(column));
+}
+
+} // namespace
+
+IHXVFloor* host::floorAbove(Model& model, qint64 floorId, int storeys)
+{
+    const QList<IHXVFloor*> floors = model.floors();
+    const int index = floors.indexOf(model.findFloor(floorId));
+    return index < 0 ? nullptr : floors.value(index + storeys);
+}
+
+QList<IHXVElementDrawObj*> host::columnsIn(Model& model, const IHXVFloor* floor, const QRectF& area)
+{
+    if (!floor)
+        return {};
+    return model.drawObjs().overlapping(floor->id(), TElementType::Column, area)
+           + model.drawObjs().overlapping(floor->id(), TElementType::OtherColumn, area);
+}
+
+QList<IHXVElementDrawObj*> TDRColumnCommon::findUpperColumn(const IHXVElementDrawObj* column)
+{
+    return neighbours(column, 1);
+}
+
+QList<IHXVElementDrawObj*> TDRColumnCommon::findDownColumn(const IHXVElementDrawObj* column)
+{
+    return neighbours(column, -1);
+}
+
+QString TDRColumnAutoCalcBeamHeight::calcBeamHeight() const
+{
+    return autoText(depthBelow(calcTopElev(m_column), m_column, m_column->floor(),
+                               {TElementType::Beam, TElementType::FoundationBeam}));
+}
+
+bool TDRColumnAutoCalcBeamHeight::updateBeamHeight() const
+{
+    return updateValue(m_column, kBeamHeight, [this] { return calcBeamHeight(); });
+}
+
+void TDRColumnAutoCalcBeamHeight::UpdateBeamHeight(const std::vector<IHXVElementDrawObj*>& columns)
+{
+    for (IHXVElementDrawObj* column : columns)
+        TDRColumnAutoCalcBeamHeight(column).updateBeamHeight();
+}
+
+int TDRColumnAutoCalcBeamHeight::GetBeamHeight(IHXVElementDrawObj* column)
+{
+    return valueOf(column, kBeamHeight, [=] { return TDRColumnAutoCalcBeamHeight(column).calcBeamHeight(); });
+}
+
+int TDRColumnAutoCalcBeamHeight::calcTopElev(const IHXVElementDrawObj* column)
+{
+    return wholeMillimetres(column->shape()->box().max.z);
+}
+
+double TDRColumnAutoCalcBeamHeight::calcNetHeight(const IHXVElementDrawObj* column, int beamHeight)
+{
+    const vtx::CBox3d box = column->shape()->box();
+    return box.max.z - box.min.z - beamHeight;
+}
+
+QString TDRColumnAutoCalcFoundationThickness::calcFoundationThickness() const
+{
+    using namespace TElementType;
+    const int foot = calcBottomElev(m_column);
+    const IHXVFloor* floorBelow = floorAbove(Model::of(m_column), m_column->floorId(), -1);
+    return autoText(std::max(depthBelow(foot, m_column, m_column->floor(), {RaftFoundation, FoundationBeam}),
+                             depthBelow(foot, m_column, floorBelow, {RaftFoundation, FoundationBeam, Beam})));
+}
+
+bool TDRColumnAutoCalcFoundationThickness::updateFoundationThickness() const
+{
+    return updateValue(m_column, kFoundationThickness, [this] { return calcFoundationThickness(); });
+}
+
+int TDRColumnAutoCalcFoundationThickness::GetFoundationThickness(IHXVElementDrawObj* column)
+{
+    return valueOf(column, kFoundationThickness,
+                   [=] { return TDRColumnAutoCalcFoundationThickness(column).calcFoundationThickness(); });
+}
+
+int TDRColumnAutoCalcFoundationThickness::calcBottomElev(const IHXVElementDrawObj* column)
+{
+    return wholeMillimetres(column->shape()->box().min.z);
+}

@@ -1,0 +1,58 @@
+#include "TDRColumnClassifyListDelegate.h"
+
+#include "host/TDRClassifyData.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kMargin = 3;
+constexpr int kTopPoints = 12;
+constexpr int kBottomPoints = 8;
+constexpr int kRuleHeight = 2;
+
+const TDRClassifyGroupData* groupAt(const QModelIndex& index)
+{
+    return index.data().value<TDRClassifyGroupData*>();
+}
+
+void drawText(QPainter* painter, const QRect& rect, const QString& text, const QColor& color, int points)
+{
+    QFont font;
+    font.setPointSize(points);
+    painter->setFont(font);
+    painter->setPen(color);
+    painter->drawText(rect, Qt::AlignLeft, text);
+}
+
+} // namespace
+
+QSize TDRColumnClassifyListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    return groupAt(index) ? m_itemSize : QStyledItemDelegate::sizeHint(option, index);
+}
+
+void TDRColumnClassifyListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const
+{
+    const TDRClassifyGroupData* group = groupAt(index);
+    if (!group)
+        return QStyledItemDelegate::paint(painter, option, index);
+
+    const QRect& card = option.rect;
+    if (option.state & (QStyle::State_MouseOver | QStyle::State_Selected))
+        painter->fillRect(card, option.palette.highlight());
+
+    const int third = (m_itemSize.height() - 2 * kMargin) / 3;
+    const int offset = group->bottomRightOffset();
+    const QRect top(card.x() + kMargin, card.y() + kMargin, m_itemSize.width() - 2 * kMargin, 2 * third);
+    const QRect bottom(top.x(), top.y() + top.height(), top.width(), third);
+    drawText(painter, top, group->topLeft(), group->topLeftColor(), kTopPoints);
+    drawText(painter, top.adjusted(offset, 0, 0, 0), group->topRight(), group->topRightColor(), kTopPoints);
+    drawText(painter, {bottom.x(), bottom.y(), offset, third}, group->bottomLeft(), Qt::black, kBottomPoints);
+    drawText(painter, bottom.adjusted(offset, 0, 0, 0), group->bottomRight(), Qt::black, kBottomPoints);
+
+    if (group->isSeperator())
+        painter->fillRect(card.adjusted(0, card.height() - kRuleHeight, 0, 0), Qt::black);
+}
