@@ -157,4 +157,38 @@ void readEveryRow(const QString& path)
     sqlite3_close(database);
 }
 
+void copyEveryRow(const QString& path, const QString& copyPath)
+{
+    sqlite3* database = nullptr;
+    sqlite3* copy = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(QFile::encodeName(copyPath), &copy,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(copy, "BEGIN", nullptr, nullptr, nullptr);
+    forEachRow(database, "SELECT name, sql FROM sqlite_master WHERE type = 'table'",
+               [&](sqlite3_stmt* table) {
+                   const QByteArray name =
+                       '[' + QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(table, 0))) + ']';
+                   sqlite3_exec(copy, reinterpret_cast<const char*>(sqlite3_column_text(table, 1)), nullptr,
+                                nullptr, nullptr);
+                   sqlite3_stmt* insert = nullptr;
+                   forEachRow(database, "SELECT * FROM " + name, [&](sqlite3_stmt* row) {
+                       const int columns = sqlite3_column_count(row);
+                       if (!insert)
+                           sqlite3_prepare_v2(copy,
+                                              "INSERT INTO " + name + " VALUES (?"
+                                                  + QByteArray(",?").repeated(columns - 1) + ')',
+                                              -1, &insert, nullptr);
+                       for (int i = 0; i < columns; ++i)
+                           sqlite3_bind_value(insert, i + 1, sqlite3_column_value(row, i));
+                       sqlite3_step(insert);
+                       sqlite3_reset(insert);
+                   });
+                   sqlite3_finalize(insert);
+               });
+    sqlite3_exec(copy, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(copy);
+    sqlite3_close(database);
+}
+
 } // namespace bench

@@ -63,5 +63,7 @@ QStringList unzip(const QString& archive, const QString& folder);
 void zip(const QStringList& files, const QString& archive);
 /// Reads every column of every row with bare SQLite.
 void readEveryRow(const QString& database);
+/// Reads every row and inserts it into a new database, with bare SQLite.
+void copyEveryRow(const QString& database, const QString& copy);
 
 } // namespace bench

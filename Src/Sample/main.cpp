@@ -1,3 +1,4 @@
+#include "OldLayout.h"
 #include "Sample.h"
 
 #include <QCommandLineParser>
@@ -20,10 +21,11 @@ int main(int argc, char* argv[])
 
     const QCommandLineOption floors("floors", "Write <N> equal floors instead of the showcase.", "N", "3");
     const QCommandLineOption grid("grid", "Put <G> x <G> columns on each of those floors.", "G", "20");
+    const QCommandLineOption asOf("as-of", "Store it as <BUILD> did: 1178, 1190, 1210 or 1230.", "BUILD");
     QCommandLineParser parser;
     parser.setApplicationDescription("Writes a sample project.");
     parser.addHelpOption();
-    parser.addOptions({floors, grid});
+    parser.addOptions({floors, grid, asOf});
     parser.addPositionalArgument("OUT", "The project file to write.");
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -38,6 +40,14 @@ int main(int argc, char* argv[])
         builder = sample::gridBuilder(floorCount, gridSize);
     }
 
-    const HXVResult result = sample::write(parser.positionalArguments().first(), builder);
+    const int build = parser.value(asOf).toInt();
+    if (parser.isSet(asOf)
+        && std::count(std::begin(sample::kOldBuilds), std::end(sample::kOldBuilds), build) == 0)
+        return fail("--as-of takes 1178, 1190, 1210 or 1230");
+
+    const QString path = parser.positionalArguments().first();
+    HXVResult result = sample::write(path, builder);
+    if (result && parser.isSet(asOf))
+        result = sample::rewriteAsOf(path, build);
     return result ? EXIT_SUCCESS : fail(result.reason());
 }

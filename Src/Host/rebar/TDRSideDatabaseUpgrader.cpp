@@ -2,7 +2,9 @@
 #include "Host/store/Schema.h"
 #include "Host/store/Sqlite.h"
 #include "Host/store/Versions.h"
+#include "UpgradeData.h"
 #include "host/TDRModel.h"
+#include "host/TDRUpgradeData.h"
 
 namespace {
 
@@ -40,12 +42,16 @@ bool TDRSideDatabaseUpgrader::isGreaterVersion() const
 
 bool TDRSideDatabaseUpgrader::upgrade()
 {
-    if (versionOf(m_path) >= host::parseVersion(host::kCurrentVersion))
+    const bool hasReplacedBars =
+        m_path.endsWith("TDRBarInfoData.ZVS") && !TDRDeleteBarDataRecordUpdateExecutor::m_setOfEDOID.empty();
+    if (versionOf(m_path) >= host::parseVersion(host::kCurrentVersion) && !hasReplacedBars)
         return true;
     const auto database = vtx::CDatabase::Open(m_path);
     if (!database)
         return false;
     host::applySchema(*database, host::schemaOf(m_path));
+    if (hasReplacedBars)
+        host::removeReplacedBars(*database);
     host::stampVersion(*database);
     m_updated = bool(database->Flush());
     return m_updated;

@@ -9,6 +9,14 @@ void CDBField::Private::forFamily(const std::function<void(Private&)>& function)
         child->GetField(index)->d->forFamily(function);
 }
 
+void CDBField::Private::describeLike(const Private& other)
+{
+    linkTable = other.linkTable;
+    isScriptField = other.isScriptField;
+    defaultValue = other.defaultValue;
+    nullValue = other.nullValue;
+}
+
 void CDBField::Private::addToIndexes(CDBRecord* record) const
 {
     for (const CDBTable* owner = table; owner && index < owner->FieldCount(); owner = owner->ParentTable()) {

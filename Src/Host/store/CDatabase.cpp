@@ -71,13 +71,8 @@ CDBTable* CDatabase::AddTable(const QString& name, CDBTable* parent)
         return table;
     }
     parent->d->children.push_back(table);
-    for (const auto& inherited : parent->d->fields) {
-        CDBField::Private& field = *table->AddField(inherited->Name(), inherited->Type())->d;
-        field.linkTable = inherited->d->linkTable;
-        field.isScriptField = inherited->d->isScriptField;
-        field.defaultValue = inherited->d->defaultValue;
-        field.nullValue = inherited->d->nullValue;
-    }
+    for (const auto& inherited : parent->d->fields)
+        table->AddField(inherited->Name(), inherited->Type())->d->describeLike(*inherited->d);
     return table;
 }
 

@@ -63,6 +63,8 @@ struct CDBField::Private
 
     /// Calls the function for this field and its twins in the derived tables.
     void forFamily(const std::function<void(Private&)>& function);
+    /// Takes over everything but the name, the type and the values.
+    void describeLike(const Private& other);
     /// Tells the indexes of this field, here and in the ancestors, of the record's value.
     void addToIndexes(CDBRecord* record) const;
 

@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "KSTW_p.h"
 #include "host/HXVProject.h"
 
 namespace host {
@@ -39,6 +40,19 @@ void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target,
         }
         copy.add();
     }
+}
+
+vtx::CDBTable& copyLayout(const vtx::CDBTable& source, vtx::CDatabase& database,
+                          const std::function<std::optional<vtx::FieldType>(const vtx::CDBField&)>& typeOf)
+{
+    vtx::CDBTable* parent = source.ParentTable() ? database.GetTable(source.ParentTable()->Name()) : nullptr;
+    vtx::CDBTable& copy = *database.AddTable(source.Name(), parent);
+    copy.d->isPropTable = source.IsPropTable();
+    for (const auto& field : source.d->fields) {
+        if (const std::optional<vtx::FieldType> type = typeOf(*field))
+            copy.AddField(field->Name(), *type)->d->describeLike(*field->d);
+    }
+    return copy;
 }
 
 } // namespace host

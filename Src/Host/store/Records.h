@@ -4,7 +4,9 @@
 
 #include "host/KSTW.h"
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 class HXVReplaceScriptMethod;
 
@@ -23,6 +25,11 @@ HXVDBRecord addRecord(vtx::CDBTable& table, FieldValues values);
 /// Adds a copy of each of the source's own records: the data and scripts of the fields both tables have.
 void copyInstanceRecords(const vtx::CDBTable& source, vtx::CDBTable& target,
                          const HXVReplaceScriptMethod* scripts = nullptr);
+
+/// Adds an empty table like the source, whose parent must be there already. `typeOf` gives each field's type
+/// in the copy, or nothing to leave the field out.
+vtx::CDBTable& copyLayout(const vtx::CDBTable& source, vtx::CDatabase& database,
+                          const std::function<std::optional<vtx::FieldType>(const vtx::CDBField&)>& typeOf);
 
 /// Keeps an edit of the database open for its lifetime.
 class ScopedEdit

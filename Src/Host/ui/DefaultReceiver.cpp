@@ -1,5 +1,6 @@
 #include "DefaultReceiver.h"
 
+#include "Host/rebar/UpgradeData.h"
 #include "Host/store/Schema.h"
 #include "Host/store/SystemDatabases.h"
 #include "host/HXVService.h"
@@ -20,6 +21,10 @@ void provideTemplate(HXVBroadcastEventRequireTempDB& request)
 
 void DefaultReceiver::receive(HXVBroadcastEvent* event)
 {
+    // Before a project is opened or made, whatever became of the last attempt.
+    if (event->as<HXVBroadcastEventCheckFile>() || event->as<HXVBroadcastEventNewProjectWizzard>())
+        clearUpgradeData();
+
     if (auto* wizard = event->as<HXVBroadcastEventNewProjectWizzard>())
         wizard->accepted = true;
     else if (auto* password = event->as<HXVBroadcastEventCheckPassword>())
@@ -30,6 +35,9 @@ void DefaultReceiver::receive(HXVBroadcastEvent* event)
         save->needSave = save->service->project()->isModified() || !save->path.isEmpty();
     else if (auto* request = event->as<HXVBroadcastEventRequireTempDB>())
         provideTemplate(*request);
+
+    else if (auto* opened = event->as<HXVBroadcastEventAfterOpen>())
+        rebuildStraightBars(opened->service->model());
 }
 
 } // namespace host
