@@ -35,6 +35,12 @@ void zoomToFit(IHXVService*)
     static_cast<PlanView*>(g_pHXVMainForm->modelViewer())->zoomToFit();
 }
 
+template <int Storeys>
+void showNeighbourFloor(IHXVService*)
+{
+    static_cast<PlanView*>(g_pHXVMainForm->modelViewer())->showNeighbourFloor(Storeys);
+}
+
 struct HostCommand
 {
     const char* name;
@@ -45,6 +51,9 @@ constexpr HostCommand kHostCommands[] = {
     {"ZNCMD_SELECT", select},
     {"ZNCMD_DELETE", deleteSelection},
     {"ZNCMD_ZOOMALL", zoomToFit},
+    {"ZNCMD_SHOWCURFLOOR", showNeighbourFloor<0>},
+    {"ZNCMD_SHOWDOWNFLOOR", showNeighbourFloor<-1>},
+    {"ZNCMD_SHOWUPFLOOR", showNeighbourFloor<1>},
 };
 
 } // namespace

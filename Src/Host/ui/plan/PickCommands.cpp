@@ -4,6 +4,7 @@ namespace host {
 namespace {
 
 constexpr PickCommand kPickCommands[] = {
+    {u"TDRCMD_EDIT_COLUMNSELECT", TElementType::Column},
     {u"TDRCMD_EDIT_COLUMNNUMBEREDIT", TElementType::Column, u"柱编号"},
 };
 
