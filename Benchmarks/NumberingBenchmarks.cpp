@@ -11,14 +11,32 @@ void startNumbering(const QString& actionId)
     settle();
 }
 
-void numberColumns(benchmark::State& state, Size size)
+void numberAll(benchmark::State& state, const QString& actionId)
 {
-    open(size);
-    startNumbering("TDR_EditColumnNumberAc");
+    startNumbering(actionId);
     for (auto _ : state) {
         pickAll();
         settle();
     }
+}
+
+void numberColumns(benchmark::State& state, Size size)
+{
+    open(size);
+    numberAll(state, "TDR_EditColumnNumberAc");
+}
+
+void numberBeams(benchmark::State& state, Size size)
+{
+    open(size)->state()->setCurrentElementType(TElementType::Beam);
+    numberAll(state, "TDR_EditBeamNumberAc");
+}
+
+void numberSlabs(benchmark::State& state, Size size)
+{
+    open(size)->state()->setCurrentElementType(TElementType::Slab);
+    run("CVK_GatherCalcAc");
+    numberAll(state, "TDR_EditSlabNumberAc");
 }
 
 void undoNumbering(benchmark::State& state, Size size)
@@ -33,6 +51,8 @@ void undoNumbering(benchmark::State& state, Size size)
 }
 
 const Case kNumberColumns("NumberColumns", kOneFloor, numberColumns);
+const Case kNumberBeams("NumberBeams", kOneFloor, numberBeams);
+const Case kNumberSlabs("NumberSlabs", kOneFloor, numberSlabs);
 const Case kUndoNumbering("UndoNumbering", kOneFloor, undoNumbering);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Columns.h"
+#include "MemberDetails.h"
 #include "Sample.h"
 #include "Storey.h"
 
@@ -23,6 +24,7 @@ void buildFoundation(host::ModelBuilder& builder)
     addDeepRaft(builder, floor, {kAxes.at({2, 2}), kAxes.at({3, 3})});
     level.addBeams(TElementType::FoundationBeam, Storey::WholeAxis);
     level.addSupportBars(TElementType::RaftNegReinforcement);
+    detailFoundation(builder, floor, kAxes);
 }
 
 void buildStorey(Storey& storey)
@@ -48,9 +50,11 @@ void buildShowcase(IHXVService& service)
         Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
         addShowcaseColumns(builder, storey, kAxes, elevation == 0);
         buildStorey(storey);
+        detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
     markColumns(service);
+    calculateMembers(service);
 }
 
 } // namespace sample

@@ -220,6 +220,19 @@ TEST_F(ProjectFileTest, CrashDataBelongToTheVeryFileTheyCameFrom)
     EXPECT_THAT(workFolders(), IsEmpty());
 }
 
+TEST_F(ProjectFileTest, AWorkFolderInUseIsNeverTakenForCrashData)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const auto first = openProject(file);
+    EXPECT_FALSE(openProject(file));
+
+    writeFile(file, contentsOf(file)); // as a restore or a sync tool does, which sheds the lock
+    EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    EXPECT_TRUE(openProject(file));
+    columnsOf(*first)[0]->setLocked(true);
+    expectSuccess(HXVProjectUtils::save(first->project()));
+}
+
 TEST_F(ProjectFileTest, AProcessKilledWhileSavingLeavesAWholeFile)
 {
     const QString file = writeProject(sample::gridBuilder(1, 6));

@@ -297,10 +297,12 @@ TEST_F(LifecycleTest, EditsComeBackAfterACrashUnlessTheUserDeclines)
         workbench();
         {
             const Receiver refuses([](HXVBroadcastEvent* event) {
-                if (auto* check = event->as<HXVBroadcastEventCheckFile>())
-                    check->cancel = true;
+                if (auto* types = event->as<HXVBroadcastCheckEntTypeEnable>()) {
+                    types->check = true;
+                    types->project->elementTypeEnableMgr()->disabledTypes = {TElementType::Column};
+                }
             });
-            EXPECT_FALSE(projects()->openProject(file)) << "a refused open keeps the crash data";
+            EXPECT_FALSE(projects()->openProject(file)) << "even the last refusal keeps the crash data";
             user.takeSeen();
         }
 

@@ -13,6 +13,7 @@ struct HXVService::Private
         , commandManager(project->observers())
         , commandLog(host::Model::of(project->model()), project->observers())
     {
+        project->beginEditing();
     }
 
     std::unique_ptr<host::Project> project;

@@ -44,7 +44,6 @@ Project::Project(std::unique_ptr<ProjectFile> file)
     if (const HXVDBRecords state = m_model.table(u"ProjState").GetAllRecords(); !state.empty())
         m_place = {state[0].getInt64(u"CurFloorID", -1), state[0].getInt(u"CurLayer", m_place.elementType)};
     Connection::of(*database()).observers().add(this);
-    m_file->claim();
 }
 
 Project::~Project()

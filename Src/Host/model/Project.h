@@ -48,6 +48,8 @@ public:
     void setQuietSave() override { m_quietSave = true; }
     void afterSave() override { m_quietSave = false; }
 
+    /// From now on a crash leaves this project to recover. Until then, earlier crash data are kept.
+    void beginEditing() { m_file->claim(); }
     Place& place() { return m_place; }
     HXVObserverList& observers() { return m_observers; }
 

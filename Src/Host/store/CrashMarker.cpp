@@ -60,7 +60,7 @@ QStringList CrashMarker::read() const
 QString CrashMarker::recoverableWorkFolder() const
 {
     const QStringList lines = read();
-    const bool recoverable = !lines.isEmpty() && !fileIsOpened(m_projectPath)
+    const bool recoverable = !lines.isEmpty() && !fileIsOpened(lines[WorkFolder])
                              && lines[Fingerprint] == fingerprintOf(m_projectPath)
                              && fileExists(lines[WorkFolder] + kProjectDatabase);
     return recoverable ? lines[WorkFolder] : QString();
@@ -75,13 +75,13 @@ void CrashMarker::write(const QString& workFolder) const
             writeFileSafely(m_markerPath, (fingerprintOf(m_projectPath) + '\n' + workFolder).toUtf8());
         !result)
         qCWarning(lcStore).noquote() << "No crash recovery:" << result.reason();
-    else if (!previous.isEmpty() && previous[WorkFolder] != workFolder)
+    else if (!previous.isEmpty() && !fileIsOpened(previous[WorkFolder]))
         QDir(previous[WorkFolder]).removeRecursively();
 }
 
-void CrashMarker::remove() const
+void CrashMarker::remove(const QString& workFolder) const
 {
-    if (!m_markerPath.isEmpty())
+    if (read().value(WorkFolder) == workFolder)
         QFile::remove(m_markerPath);
 }
 

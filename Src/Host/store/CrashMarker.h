@@ -14,11 +14,13 @@ public:
 
     explicit CrashMarker(const QString& projectPath, const QString& folder = defaultFolder());
 
-    /// The work folder to recover, or empty. It must have come from the file as it is now.
+    /// The work folder to recover, or empty. It must have come from the file as it is now, and be
+    /// locked by nobody: a live workbench holds the lock of its folder.
     QString recoverableWorkFolder() const;
     /// Points the marker at a work folder, and deletes the one that a crash had left.
     void write(const QString& workFolder) const;
-    void remove() const;
+    /// Unless it has come to point at another work folder.
+    void remove(const QString& workFolder) const;
 
 private:
     QStringList read() const;

@@ -140,7 +140,7 @@ FileLock::FileLock(const QString& path)
     : m_descriptor(openForReading(path))
 {
     if (m_descriptor >= 0)
-        ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+        m_held = ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 FileLock::~FileLock()

@@ -18,7 +18,7 @@ std::optional<QByteArray> readFile(const QString& path);
 /// The path with links resolved, also for a file that does not exist yet.
 QString resolvedPath(const QString& path);
 
-/// Marks a file as open for fileIsOpened(). The mark goes with the object, or with the process.
+/// Marks a file or a folder as open for fileIsOpened(). The mark goes with the object, or with the process.
 class FileLock
 {
 public:
@@ -26,8 +26,12 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
+    /// False when somebody else has the lock. A file system without locks counts as free.
+    bool isHeld() const { return m_held; }
+
 private:
     int m_descriptor;
+    bool m_held = true;
 };
 
 } // namespace host

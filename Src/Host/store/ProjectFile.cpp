@@ -53,6 +53,8 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
         return false;
 
     m_filePath = QFileInfo(path).absoluteFilePath();
+    if (!m_lock.emplace(m_filePath).isHeld())
+        return false;
     m_entries.clear();
     const QString crashedFolder = fresh ? QString() : CrashMarker(path).recoverableWorkFolder();
     m_differsFromFile = !crashedFolder.isEmpty();
@@ -108,7 +110,7 @@ HXVResult ProjectFile::repack(const QString& path)
 
     HXVResult result = packArchive(path, m_workFolder, names);
     if (result && isOwnFile)
-        claim(); // the lock and the marker were those of the file that has just been replaced
+        takeFile(); // the lock and the marker were those of the file that has just been replaced
     return result;
 }
 
@@ -118,23 +120,29 @@ HXVResult ProjectFile::saveAs(const QString& path)
     if (result && !(m_lock && resolvedPath(path) == resolvedPath(m_filePath))) {
         release();
         m_filePath = QFileInfo(path).absoluteFilePath();
-        claim();
+        takeFile();
     }
     return result;
 }
 
 void ProjectFile::claim()
 {
-    if (m_filePath.isEmpty())
-        return;
+    m_folderLock.emplace(m_workFolder);
+    if (!m_filePath.isEmpty())
+        m_marker.emplace(m_filePath).write(m_workFolder);
+}
+
+void ProjectFile::takeFile()
+{
     m_lock.emplace(m_filePath);
-    m_marker.emplace(m_filePath).write(m_workFolder);
+    if (m_folderLock)
+        m_marker.emplace(m_filePath).write(m_workFolder);
 }
 
 void ProjectFile::release()
 {
     if (m_marker)
-        m_marker->remove();
+        m_marker->remove(m_workFolder);
     m_marker.reset();
     m_lock.reset();
 }

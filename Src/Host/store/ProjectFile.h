@@ -35,7 +35,7 @@ public:
     void setWizardText(const QString& text) override;
     void setDelayCalcList(const QStringList& entries) override;
 
-    /// Takes the file for editing: locks it, and makes the work folder the one to recover after a crash.
+    /// Makes the work folder the one to recover after a crash, in the place of any earlier one.
     void claim();
     /// Repacks to the path, and goes on as that file.
     HXVResult saveAs(const QString& path);
@@ -48,6 +48,7 @@ private:
     HXVResult recover(const QString& crashedFolder);
     void closeDatabases();
     void release();
+    void takeFile();
     vtx::CDBTable* projectTable(QStringView name);
 
     QString m_workFolder;
@@ -59,6 +60,7 @@ private:
     std::map<QString, std::unique_ptr<vtx::CDatabase>> m_sideDatabases;
     vtx::CDatabase* m_userInfo = nullptr;
     std::optional<FileLock> m_lock;
+    std::optional<FileLock> m_folderLock; ///< once claimed
     std::optional<CrashMarker> m_marker;
 };
 

@@ -1,5 +1,6 @@
 #include "HostCommands.h"
 
+#include "GatherCommand.h"
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
@@ -50,6 +51,7 @@ struct HostCommand
 constexpr HostCommand kHostCommands[] = {
     {"ZNCMD_SELECT", select},
     {"ZNCMD_DELETE", deleteSelection},
+    {"ZNCMD_GATHERCALC", gatherCalculate},
     {"ZNCMD_ZOOMALL", zoomToFit},
     {"ZNCMD_SHOWCURFLOOR", showNeighbourFloor<0>},
     {"ZNCMD_SHOWDOWNFLOOR", showNeighbourFloor<-1>},

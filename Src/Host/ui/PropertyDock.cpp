@@ -32,6 +32,9 @@ constexpr Row kRows[] = {
     {u"BarInfo", u"钢筋信息"},
     {u"LeftLabel", u"左标注"},
     {u"RightLabel", u"右标注"},
+    {u"SlabTemperatureBarNumber", u"温度筋编号"},
+    {u"SlabDistributedBarNumber", u"分布筋编号"},
+    {u"ReinforcementBarOwnerSlab", u"所属板编号"},
 };
 
 } // namespace

@@ -13,7 +13,7 @@ public:
     template <class Window>
     std::function<void(Objects&)> resultCallback(Window* window, void (Window::*onPickResult)(Objects&)) const
     {
-        return [link = std::weak_ptr(m_link), window, onPickResult](Objects& objects) {
+        return [link = std::weak_ptr(m_link), token = m_token, window, onPickResult](Objects& objects) {
             if (!link.expired())
                 (window->*onPickResult)(objects);
         };
@@ -26,8 +26,12 @@ public:
             [link = std::weak_ptr(m_link), code = std::move(code)] { return link.expired() ? -1 : code(); };
     }
 
+    /// Whether the host still has a result callback of this link, as it does while that pick runs.
+    bool isHeldByPick() const { return m_token.use_count() > 1; }
+
     void cut() { m_link.reset(); }
 
 private:
     std::shared_ptr<char> m_link = std::make_shared<char>();
+    std::shared_ptr<char> m_token = std::make_shared<char>();
 };

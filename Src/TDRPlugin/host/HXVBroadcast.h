@@ -65,11 +65,12 @@ struct HXVBroadcastEventOpenProjectWizzard : HXVTypedEvent<9>
 {
     HXVBroadcastEventOpenProjectWizzard(QWidget* mainWindow, const QString& path)
         : mainWindow(mainWindow)
-        , fileName(path)
+        , file(path)
     {
     }
+    QString fileName() const { return file; }
     QWidget* mainWindow;
-    QString fileName; ///< what will be opened
+    QString file; ///< what will be opened
     bool cancel = false;
 };
 

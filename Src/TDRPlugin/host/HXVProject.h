@@ -20,6 +20,7 @@ public:
     virtual ~IHXVProjectFile() = default;
 
     /// Unless `fresh`, the data that an interrupted run left of this very file are taken in its place.
+    /// Locks the file, and fails when another workbench has it.
     virtual bool unpack(const QString& path, bool fresh) = 0;
     /// Packs the work folder into the file at `path`, which is replaced whole or not at all.
     virtual HXVResult repack(const QString& path) = 0;
@@ -120,7 +121,7 @@ public:
     virtual void afterSave() = 0;
 };
 
-/// The file must have a project database. From here on it is locked, and recoverable after a crash.
+/// The file must have a project database.
 std::unique_ptr<IHXVProject> createProject(std::unique_ptr<IHXVProjectFile> file);
 
 struct HXVProjectUtils

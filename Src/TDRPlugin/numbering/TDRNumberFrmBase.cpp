@@ -1,6 +1,8 @@
 #include "TDRNumberFrmBase.h"
 
 #include "common/Guards.h"
+#include "common/HostUtils.h"
+#include "host/PickCodes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +61,15 @@ void TDRNumberFrmBase::setUpIntegerField(QLineEdit* field, int maximum)
     connect(field, &QLineEdit::editingFinished, this, &TDRNumberFrmBase::onEditFinshed);
 }
 
+void TDRNumberFrmBase::setUpDirectionBox(QComboBox* box, const QStringList& entries)
+{
+    m_pDirectionBox = box;
+    box->addItems(entries);
+    box->setCurrentIndex(m_pSetting->getSelectType());
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TDRNumberFrmBase::onMegerModelChanged);
+}
+
 void TDRNumberFrmBase::loadSettings()
 {
     m_controls.prefix->setText(m_pSetting->getNumberPre());
@@ -78,7 +89,8 @@ bool TDRNumberFrmBase::settingsDiffer() const
            || m_controls.suffix->text() != m_pSetting->getNumberAfter()
            || m_controls.increment->text() != m_pSetting->getNumberAdd()
            || m_controls.merge->isChecked() != m_pSetting->getIsMeger()
-           || (m_controls.mergeRule && m_controls.mergeRule->currentIndex() != m_pSetting->getMegerRule());
+           || (m_controls.mergeRule && m_controls.mergeRule->currentIndex() != m_pSetting->getMegerRule())
+           || (m_pDirectionBox && m_pDirectionBox->currentIndex() != m_pSetting->getSelectType());
 }
 
 void TDRNumberFrmBase::storeSettings()
@@ -89,6 +101,8 @@ void TDRNumberFrmBase::storeSettings()
     if (m_controls.mergeRule)
         m_pSetting->setMegerRule(m_controls.mergeRule->currentIndex());
     m_pSetting->setIsMeger(m_controls.merge->isChecked());
+    if (m_pDirectionBox)
+        m_pSetting->setSelectType(m_pDirectionBox->currentIndex());
 }
 
 void TDRNumberFrmBase::saveSettings()
@@ -138,6 +152,32 @@ void TDRNumberFrmBase::startPick()
     service()->commandManager()->runCommand(pickCommandName(), callbacks, pickMode());
 }
 
+std::function<int()> TDRNumberFrmBase::elementTypeCallback() const
+{
+    return pickLink().codeCallback([this] { return m_elementType; });
+}
+
+std::function<int()> TDRNumberFrmBase::directionCallback() const
+{
+    return pickLink().codeCallback([this] { return directionCode(); });
+}
+
+int TDRNumberFrmBase::directionCode() const
+{
+    constexpr int kCodes[] = {PickDirection::Any, PickDirection::X, PickDirection::Y};
+    return kCodes[std::max(m_pDirectionBox->currentIndex(), 0)];
+}
+
+void TDRNumberFrmBase::endOwnPick()
+{
+    // A newer window of the class may have started a pick of the same name.
+    IHXVCommandManager* commands = service()->commandManager();
+    if (pickLink().isHeldByPick() && commands->runningCommandName() == pickCommandName()) {
+        commands->endRunningCommand();
+        processEventsWithoutInput();
+    }
+}
+
 void TDRNumberFrmBase::onPickResult(std::vector<IHXVElementDrawObj*>& objects)
 {
     if (objects.empty())
@@ -167,19 +207,25 @@ TDREdoMergeService TDRNumberFrmBase::createMergeService() const
             comparesHoops ? nullptr : TDREdoMergeService::Filter(TDRBarTypeFilter::filterHoopBar)};
 }
 
-void TDRNumberFrmBase::numberInOrder(const Edos& ordered)
+bool TDRNumberFrmBase::isCalculated(const IHXVElementDrawObj* edo) const
+{
+    return !GetTDRProjectExtra(service())->barCommandModel()->bars(edo->id()).empty();
+}
+
+void TDRNumberFrmBase::numberInOrder(const Edos& ordered, MergeWith partners)
 {
     const TDREdoMergeService merger = createMergeService();
-    QHash<QString, Edos> freshlyNumbered; // by element name
+    const bool byName = partners == MergeWith::Namesakes;
+    QHash<QString, Edos> freshlyNumbered;
     for (IHXVElementDrawObj* edo : ordered) {
         if (!isNumbered(edo))
             continue;
-        Edos& namesakes = freshlyNumbered[edo->element()->name()];
+        Edos& candidates = freshlyNumbered[byName ? edo->element()->name() : QString()];
         if (IHXVElementDrawObj* target =
-                m_controls.merge->isChecked() ? findMergeTarget(edo, namesakes, merger) : nullptr) {
+                m_controls.merge->isChecked() ? findMergeTarget(edo, candidates, merger) : nullptr) {
             SplitNumber::of(target).writeTo(edo);
         } else {
-            namesakes.prepend(edo);
+            candidates.insert(byName ? 0 : candidates.size(), edo);
             assignNumber(edo);
         }
     }

@@ -5,6 +5,7 @@
 #include "host/CVKModelDAO.h"
 #include "host/TDRBusinessOper.h"
 
+class IWNZUIService;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -31,6 +32,11 @@ public slots:
 
 protected:
     using Edos = QList<IHXVElementDrawObj*>;
+
+    enum class MergeWith {
+        Namesakes, ///< the latest first
+        AnyEarlier ///< in the order of their numbering
+    };
 
     /// The controls that every form has.
     struct Controls
@@ -60,6 +66,8 @@ protected:
     }
     /// Lets the field take whole numbers from 0, and saves the settings when it has been edited.
     void setUpIntegerField(QLineEdit* field, int maximum);
+    /// Makes the box one of the settings. Its entries stand for any direction, X and Y.
+    void setUpDirectionBox(QComboBox* box, const QStringList& entries);
 
     // Settings. A subclass with controls of its own extends all three.
     virtual void loadSettings();
@@ -74,6 +82,12 @@ protected:
     virtual int pickMode() const = 0;
     /// Adds the callbacks that tell the host what may be picked.
     virtual void narrowPick(HXVPickCallbacks&) const {}
+    std::function<int()> elementTypeCallback() const;
+    std::function<int()> directionCallback() const;
+    /// A PickDirection code, from the direction box.
+    int directionCode() const;
+    /// For the destructor of a window whose pick is not to outlast it.
+    void endOwnPick();
 
     // A run.
     /// Orders the objects, and usually hands them to numberInOrder().
@@ -88,15 +102,15 @@ protected:
     virtual Edos carriersOf(IHXVElementDrawObj* edo) const { return {edo}; }
     /// Under rule 1 hoops are compared too.
     virtual TDREdoMergeService createMergeService() const;
-    /// Gives each object the next number or, when merging, that of an equal object of its name.
-    void numberInOrder(const Edos& ordered);
+    /// Gives each object the next number or, when merging, that of an earlier object with equal bars.
+    void numberInOrder(const Edos& ordered, MergeWith partners = MergeWith::Namesakes);
     void assignNumber(IHXVElementDrawObj* edo);
     /// What the fields show now. The start then moves on by the increment, if it is a whole number.
     SplitNumber takeNextNumber();
 
+    bool isCalculated(const IHXVElementDrawObj* edo) const;
     int elementType() const { return m_elementType; }
     bool isClearing() const { return m_bClearMode; }
-    const Controls& controls() const { return m_controls; }
     TDRElementNumberSetting* setting() const { return m_pSetting; }
 
     static int saturatedSum(int a, int b);
@@ -112,5 +126,6 @@ private:
     int m_elementType;
     TDRElementNumberSetting* m_pSetting;
     Controls m_controls = {};
+    QComboBox* m_pDirectionBox = nullptr;
     bool m_bClearMode = false;
 };

@@ -16,6 +16,12 @@ const PlanLayer& layerOf(const IHXVElementDrawObj* object)
     return found == std::end(kPlanLayers) ? kPlanLayers[0] : *found;
 }
 
+QRgb colourOf(IHXVElementDrawObj* object, const PlanLayer& layer)
+{
+    const QRgb tint = isColumnElementType(object) ? object->properties()->intValue(u"FillColor") : 0;
+    return tint != 0 ? qRgb(qBlue(tint), qGreen(tint), qRed(tint)) : layer.colour;
+}
+
 QColor withAlpha(QColor colour, int alpha)
 {
     colour.setAlpha(alpha);
@@ -70,7 +76,7 @@ bool showsLabels(const HXVDisplayContext& context)
 void HXVGeometryDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const
 {
     const PlanLayer& layer = layerOf(object);
-    const QColor colour(context.selected ? kSelectionColour : layer.colour);
+    const QColor colour(context.selected ? kSelectionColour : colourOf(object, layer));
     const bool prominent = context.inFocus || context.selected;
     QPainter& painter = context.painter;
 
@@ -116,8 +122,10 @@ void CVKEdoNameDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDr
 
 void TDREdoNumberDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const
 {
+    // The number of a chain is that of its first object.
     if (showsLabels(context))
-        drawLabel(context, object, object->properties()->stringValue(u"CodeNumber"), Below, kNumberColour);
+        drawLabel(context, object, object->firstOwner()->properties()->stringValue(u"CodeNumber"), Below,
+                  kNumberColour);
 }
 
 void HXVComponentPluginMgr::registerDisplayBuilders(HXVDisplayManager* displays, IHXVProject* project) const

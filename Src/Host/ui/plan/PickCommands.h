@@ -10,7 +10,8 @@ struct PickCommand
     using Running = CommandManager::Command;
 
     QStringView name;
-    /// What can be picked, unless the command's callbacks name another type.
+    /// What can be picked, unless the command's callbacks name another type. In the context of foundation
+    /// beams, a pick of beams takes those.
     int elementType;
     /// Set for a numbering pick, which runs until Esc, and makes each delivery an undo entry of this name.
     QStringView undoName = {};

@@ -24,13 +24,31 @@ bool touches(const IHXVElementDrawObj* object, const QRectF& box)
     return path.intersects(box);
 }
 
+std::vector<IHXVElementDrawObj*> firstOwnersOf(const std::vector<IHXVElementDrawObj*>& objects)
+{
+    std::vector<IHXVElementDrawObj*> firsts;
+    QSet<IHXVElementDrawObj*> seen;
+    for (IHXVElementDrawObj* object : objects) {
+        if (IHXVElementDrawObj* first = object->firstOwner(); !seen.contains(first)) {
+            seen << first;
+            firsts.push_back(first);
+        }
+    }
+    return firsts;
+}
+
 } // namespace
 
 int Picker::focusType() const
 {
     if (!isPicking())
         return m_service->state()->currentElementType();
-    return running().callbacks.elementType ? running().callbacks.elementType() : pick()->elementType;
+    // The callback of a window that has been closed names no type.
+    if (const auto& named = running().callbacks.elementType; named && named() != kAnyElementType)
+        return named();
+    const bool inFoundation = m_service->state()->contextCode() == HostContext::FoundationBeam;
+    return pick()->elementType == TElementType::Beam && inFoundation ? TElementType::FoundationBeam
+                                                                     : pick()->elementType;
 }
 
 QString Picker::prompt() const
@@ -76,10 +94,12 @@ void Picker::click(QPointF point, double tolerance, bool extend)
 {
     IHXVElementDrawObj* object = objectAt(point, tolerance);
     IHXVSelection* selection = m_service->state()->selection();
-    if ((extend || isPicking()) && selection->contains(object))
-        selection->remove(object);
-    else
+    if ((extend || isPicking()) && selection->contains(object)) {
+        for (IHXVElementDrawObj* owner : withChain(object))
+            selection->remove(owner);
+    } else {
         select({object}, extend);
+    }
 }
 
 void Picker::selectIn(const QRectF& box, bool extend)
@@ -97,14 +117,28 @@ void Picker::selectAll()
     select(candidates(focusType()), false);
 }
 
+QList<IHXVElementDrawObj*> Picker::withChain(IHXVElementDrawObj* object) const
+{
+    if (!object || !isPicking())
+        return {object};
+    QList<IHXVElementDrawObj*> chain;
+    for (IHXVElementDrawObj* owner = object->firstOwner(); owner; owner = owner->nextOwner())
+        chain << owner;
+    return chain;
+}
+
 void Picker::select(const QList<IHXVElementDrawObj*>& objects, bool extend)
 {
     IHXVSelection* selection = m_service->state()->selection();
     selection->beginUpdate();
     if (!extend && !isPicking())
         selection->clear();
-    for (IHXVElementDrawObj* object : objects)
-        selection->add(object);
+    for (IHXVElementDrawObj* object : objects) {
+        if (selection->contains(object))
+            continue;
+        for (IHXVElementDrawObj* owner : withChain(object))
+            selection->add(owner);
+    }
     selection->endUpdate();
 }
 
@@ -116,7 +150,7 @@ void Picker::deliver()
 
     // A copy, since the callback may start another command.
     const auto picked = running().callbacks.picked;
-    std::vector<IHXVElementDrawObj*> objects = m_service->state()->selection()->objects();
+    std::vector<IHXVElementDrawObj*> objects = firstOwnersOf(m_service->state()->selection()->objects());
     if (command->undoName.isEmpty()) {
         m_service->commandManager()->endRunningCommand();
         if (picked)

@@ -26,7 +26,7 @@ public:
     void click(QPointF point, double tolerance, bool extend);
     void selectIn(const QRectF& box, bool extend);
     void selectAll();
-    /// Hands the selection to the pick's caller.
+    /// Hands the selection to the pick's caller; of a chain, its first object.
     void deliver();
     void cancel();
 
@@ -35,6 +35,8 @@ private:
     const PickCommand* pick() const { return findPickCommand(running().name); }
     QList<IHXVElementDrawObj*> candidates(int elementType) const;
     IHXVElementDrawObj* objectAt(QPointF point, double tolerance) const;
+    /// A pick takes a chain as a whole.
+    QList<IHXVElementDrawObj*> withChain(IHXVElementDrawObj* object) const;
     void select(const QList<IHXVElementDrawObj*>& objects, bool extend);
 
     IHXVService* m_service;

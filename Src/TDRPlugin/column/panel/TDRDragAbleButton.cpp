@@ -19,6 +19,7 @@ TDRDragAbleButton::TDRDragAbleButton(QWidget* parent)
 
     m_pPicLabel->setFixedSize(58, 54);
     m_pPicLabel->setScaledContents(true);
+    m_pPicLabel->setStyleSheet("background:transparent;"); // a long count reaches under it
     showRestingPicture();
 
     m_pLineEdit->setFixedSize(64, 20);
@@ -125,6 +126,6 @@ void TDRDragAbleButton::onEditFinshed()
     const QString entered = m_pLineEdit->text().trimmed();
     if (entered.isEmpty())
         m_pLineEdit->setText(m_text.trimmed());
-    else if (entered != m_text && m_pLineEdit->isModified())
+    else if (entered != m_text.left(m_pLineEdit->maxLength()).trimmed()) // a stored name may be longer
         emit textChanged(entered);
 }

@@ -195,8 +195,13 @@ TDRServiceMgr::ProjectFile TDRServiceMgr::createNewProjectFile(int projectType, 
     if (!wizard.accepted)
         return nullptr;
     beginLoading(showProgress, tr("正在初始化工程数据 ..."));
-    return TDRProjectFileUtils::newProjectFile(projectType, wizard.text, addinInfoText(wizard.addinInfo),
-                                               true, false);
+    return TDRProjectFileUtils::newProjectFile(projectType, wizardText(wizard),
+                                               addinInfoText(wizard.addinInfo), true, false);
+}
+
+QString TDRServiceMgr::wizardText(const HXVBroadcastEventNewProjectWizzard& wizard)
+{
+    return wizard.text;
 }
 
 QString TDRServiceMgr::addinInfoText(const QMap<QString, QString>& entries)
@@ -211,12 +216,12 @@ TDRServiceMgr::ProjectFile TDRServiceMgr::loadProjectFile(const QString& path, b
                                                           bool showProgress)
 {
     const auto wizard = Broadcast::send<HXVBroadcastEventOpenProjectWizzard>(g_pMainWindow, path);
-    if (wizard.cancel || wizard.fileName.isEmpty())
+    if (wizard.cancel || wizard.fileName().isEmpty())
         return nullptr;
     beginLoading(showProgress, tr("正在加载工程数据 ..."));
 
     const bool poolFlag = GetKSTWSetting(KSTWSetting::CalcPool);
-    ProjectFile file = TDRProjectFileUtils::openProjectFile(wizard.fileName, true, false, poolFlag,
+    ProjectFile file = TDRProjectFileUtils::openProjectFile(wizard.fileName(), true, false, poolFlag,
                                                             interactive, showProgress);
     if (file && !Broadcast::send<HXVBroadcastEventCheckPassword>(g_pMainWindow, file.get()).accepted)
         file.reset();

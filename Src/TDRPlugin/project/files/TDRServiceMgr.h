@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/HXVBroadcast.h"
 #include "host/HXVWidgets.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ private:
     static bool checkSaveTarget(const IHXVProject* project, const QString& path, bool interactive);
     static void afterSaveService(HXVServiceMgr* manager, IHXVService* service, const QString& path);
     static HXVCloudProjBaseInfo cloudProjectInfo(const QString& path);
+    static QString wizardText(const HXVBroadcastEventNewProjectWizzard& wizard);
     static QString addinInfoText(const QMap<QString, QString>& entries);
     static void updateRecentFiles(HXVServiceMgr* manager, const QString& path);
 

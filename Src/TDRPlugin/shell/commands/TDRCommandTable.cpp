@@ -12,12 +12,16 @@ struct Entry
 // In the order of the names' bytes.
 constexpr Entry kCommands[] = {
     {"TDRCMD_EDIT_BARSFRAME", TDRCMD_EDIT_BARSFRAME},
+    {"TDRCMD_EDIT_BeamNumber", TDRCMD_EDIT_BeamNumber},
     {"TDRCMD_EDIT_COLUMNCHECKCURFLOOR", TDRCMD_EDIT_COLUMNCHECKCURFLOOR},
     {"TDRCMD_EDIT_COLUMNCLASSIFYCALCULATE", TDRCMD_EDIT_COLUMNCLASSIFYCALCULATE},
     {"TDRCMD_EDIT_COLUMN_AUTOMARK", TDRCMD_EDIT_COLUMN_AUTOMARK},
     {"TDRCMD_EDIT_COLUMN_CANCELMARK", TDRCMD_EDIT_COLUMN_CANCELMARK},
     {"TDRCMD_EDIT_COLUMN_RESETMARK", TDRCMD_EDIT_COLUMN_RESETMARK},
     {"TDRCMD_EDIT_ColumnNumber", TDRCMD_EDIT_ColumnNumber},
+    {"TDRCMD_EDIT_NegReinforcementNumber", TDRCMD_EDIT_NegReinforcementNumber},
+    {"TDRCMD_EDIT_SlabNumber", TDRCMD_EDIT_SlabNumber},
+    {"TDRCMD_EDIT_WallNumber", TDRCMD_EDIT_WallNumber},
     {"tdrAboutQt", tdrAboutQt},
     {"tdrColumnDetailCheckButtonEnable", tdrColumnDetailCheckButtonEnable},
 };

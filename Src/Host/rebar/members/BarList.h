@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/TDRModel.h"
+
+namespace host {
+
+/// Collects the bars of one member from the texts that specify them, such as "2C22+2C20" or "C8@100/200".
+/// An empty text specifies none.
+class BarList
+{
+public:
+    /// How long a bar is: a fixed part, and so many diameters for its anchorages, laps and hooks.
+    struct Length
+    {
+        double millimetres;
+        double diameters;
+    };
+
+    /// Where spaced bars are laid.
+    struct Range
+    {
+        double length;
+        int layers = 1;
+        double denseEnds = 0; ///< at each end, this much takes the first of two spacings
+    };
+
+    void addCounted(const QString& name, const QString& text, Length length);
+    void addSpaced(ITDRMainBar::Kind kind, const QString& name, const QString& text, Length length,
+                   Range range);
+
+    /// Replaces the object's bars. It fails, and leaves them, when a text could not be read.
+    HXVResult store(ITDRProject& project, const IHXVElementDrawObj* object) const;
+
+private:
+    struct Term;
+
+    std::vector<Term> read(const QString& name, const QString& text, bool spaced);
+    void add(ITDRMainBar::Kind kind, const QString& name, const Term& term, int count, Length length);
+
+    std::vector<ITDRMainBar> m_bars;
+    HXVResult m_result = HXVResult::success();
+};
+
+} // namespace host
