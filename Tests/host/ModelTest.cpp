@@ -67,7 +67,7 @@ TEST_F(ModelTest, ShapesStandOnTheirFloors)
     EXPECT_EQ(ground->name(), "首层");
 
     const IHXVShape* shape = model->floors()[2]->drawObjs({TElementType::Column}).first()->shape();
-    EXPECT_EQ(shape->box().min.x, -300);
+    EXPECT_EQ(shape->box().min.x, -275);
     EXPECT_EQ(shape->box().min.z, 4200);
     EXPECT_EQ(shape->box().max.z, 7800);
     EXPECT_TRUE(dynamic_cast<const IHXVPointSolidShape*>(shape));

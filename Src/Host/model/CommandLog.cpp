@@ -80,6 +80,7 @@ void CommandLog::replay(std::vector<Entry>& from, std::vector<Entry>& to, Direct
 
     to.push_back(std::move(entry));
     m_observers.notify(HXVNotice::CommandLogChanged, this);
+    emit HXVCmdLogTool::getInstance()->afterUndoRedo();
 }
 
 /// A record that has been erased outside the log ignores the writes.

@@ -36,6 +36,12 @@ void zoomToFit(IHXVService*)
     static_cast<PlanView*>(g_pHXVMainForm->modelViewer())->zoomToFit();
 }
 
+template <int Storeys>
+void showNeighbourFloor(IHXVService*)
+{
+    static_cast<PlanView*>(g_pHXVMainForm->modelViewer())->showNeighbourFloor(Storeys);
+}
+
 struct HostCommand
 {
     const char* name;
@@ -47,6 +53,9 @@ constexpr HostCommand kHostCommands[] = {
     {"ZNCMD_DELETE", deleteSelection},
     {"ZNCMD_GATHERCALC", gatherCalculate},
     {"ZNCMD_ZOOMALL", zoomToFit},
+    {"ZNCMD_SHOWCURFLOOR", showNeighbourFloor<0>},
+    {"ZNCMD_SHOWDOWNFLOOR", showNeighbourFloor<-1>},
+    {"ZNCMD_SHOWUPFLOOR", showNeighbourFloor<1>},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Ribbon.h"
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
+#include "host/RBQBarViewer.h"
 #include "plan/PlanView.h"
 
 #include <QApplication>
@@ -150,6 +151,7 @@ void MainWindow::hideProject()
     if (!m_project)
         return;
     HXVModellessMgr::getInstance()->onBeforeClose();
+    m_uiService.removeDockFrame(TDRBarsFrame::kName);
     m_ribbon->removePages();
     m_facade.destroyPlugin();
     m_project.reset();

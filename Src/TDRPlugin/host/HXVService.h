@@ -6,6 +6,8 @@
 #include "host/ViewCore.h"
 #include "host/ZNModel.h"
 
+#include <QObject>
+
 /// Which kind of element the host's navigation is on, as commands and windows ask for it.
 namespace HostContext {
 enum : int { FoundationBeam = 2, Column = 11, Beam = 23, Raft = 296 };
@@ -102,8 +104,10 @@ public:
 };
 
 /// The undo log of the current project. Without one, its brackets do nothing.
-class HXVCmdLogTool
+class HXVCmdLogTool : public QObject
 {
+    Q_OBJECT
+
 public:
     static HXVCmdLogTool* getInstance();
 
@@ -111,6 +115,9 @@ public:
     void endCommandLog(const QString& undoText, const QString& redoText);
     IHXVGroupCommandLog* getCmdLog() const { return m_log; }
     void setCmdLog(IHXVCommandLog* log) { m_log = log; }
+
+signals:
+    void afterUndoRedo();
 
 private:
     IHXVCommandLog* m_log = nullptr;

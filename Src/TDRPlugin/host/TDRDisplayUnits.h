@@ -22,7 +22,7 @@ public:
     void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
 };
 
-/// Draws the section, crossed when the column leans.
+/// Draws the section, tinted with its "FillColor" and crossed when the column leans.
 class TDRColumnDisplayUnit : public HXVGeometryDisplayUnit
 {
 public:
@@ -39,6 +39,55 @@ private:
     Filter m_isInclined;
 };
 
+/// Draws a high pile as a full dot, and a low one as a hollow dot.
+struct TDRColumnStraightBarDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Rings the bars that are connected upwards.
+struct TDRColumnStraightBarConnectDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Draws the bends of the bars that end at the top.
+struct TDRColumnStraightBarTopBendDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Boxes the bars that stand on dowels.
+struct TDRColumnStraightBarDowelDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Writes the diameters of the bars.
+struct TDRColumnStraightBarDiamDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Puts a padlock beside a locked column.
+struct TDRColumnLockMrakDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
+/// Puts a tick beside a fully marked column.
+struct TDRColumnFullMrakDisplayUnit : HXVDisplayUnit
+{
+    using HXVDisplayUnit::HXVDisplayUnit;
+    void draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const override;
+};
+
 // clang-format off
 
 // These draw just what their bases do.
@@ -47,11 +96,6 @@ struct CVKGeoDisplayUnitForBarLine3D : HXVGeometryDisplayUnit { using HXVGeometr
 struct TDRColumnNumberDisplayUnit : TDREdoNumberDisplayUnit { using TDREdoNumberDisplayUnit::TDREdoNumberDisplayUnit; };
 
 // These have nothing to draw in the workbench.
-struct TDRColumnStraightBarDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
-struct TDRColumnStraightBarConnectDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
-struct TDRColumnStraightBarTopBendDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
-struct TDRColumnStraightBarDowelDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
-struct TDRColumnStraightBarDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnStraightBarUpDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnStraightBarDownDiamDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnStraightBarDowelAnchorDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
@@ -59,8 +103,6 @@ struct TDRColumnStraightBarPileStateChangedDisplayUnit : HXVDisplayUnit { using 
 struct TDRColumnStraightBarPostionNoDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnStraightBarBreakLengthDisplayUnit : HXVDisplayUnit { TDRColumnStraightBarBreakLengthDisplayUnit(int /*end*/, quint32 mask) : HXVDisplayUnit(mask) {} };
 struct TDRColumnStraightBarDetailLengthDisplayUnit : HXVDisplayUnit { TDRColumnStraightBarDetailLengthDisplayUnit(int /*end*/, int /*segment*/, quint32 mask) : HXVDisplayUnit(mask) {} };
-struct TDRColumnLockMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
-struct TDRColumnFullMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnBottomLeftPileStateMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnPileStateCopyMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };
 struct TDRColumnStraightClassificationMrakDisplayUnit : HXVDisplayUnit { using HXVDisplayUnit::HXVDisplayUnit; };

@@ -208,17 +208,19 @@ private:
 
 } // namespace
 
-void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
-                     const TDRColumnStructFloorHeight& storey)
+void calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
+                       const TDRColumnStructFloorHeight& storey)
 {
-    if (!column->isLocked()
-        && TDRColumnCommon::judgeColumnMarkedState(column) == EnStraightBarMarkState::FullyMarked)
+    if (!column->isLocked() && isFullyMarked(column))
         results.setBars(column->id(), ITDRMainBar::Longitudinal, Calculation(column, storey).lines);
 }
 
-void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column)
+HXVResult calculateColumn(ITDRProject& project, IHXVElementDrawObj* column)
 {
-    calculateColumn(results, column, storeyOf(column));
+    if (!isFullyMarked(column))
+        return HXVResult::failure("纵筋未完全标记");
+    calculateColumnIn(*project.barCommandModel(), column, storeyOf(column));
+    return HXVResult::success();
 }
 
 } // namespace host

@@ -6,9 +6,9 @@
 namespace host {
 
 /// Replaces the column's longitudinal bars, unless it is locked or not fully marked.
-void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
-                     const TDRColumnStructFloorHeight& storey);
-/// The same, with the storey that the model has for this column.
-void calculateColumn(ITDRBarCommandModel& results, IHXVElementDrawObj* column);
+void calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
+                       const TDRColumnStructFloorHeight& storey);
+/// The same, with the storey that the model has for this column. Fails when it is not fully marked.
+HXVResult calculateColumn(ITDRProject& project, IHXVElementDrawObj* column);
 
 } // namespace host

@@ -29,8 +29,7 @@ bool overlapsAnother(IHXVElementDrawObj* column)
 
 bool breaksMarkRule(IHXVElementDrawObj* column)
 {
-    return Model::of(column).checkOperator()->isRuleEnabled("TDRColumnMarkRule")
-           && TDRColumnCommon::judgeColumnMarkedState(column) != EnStraightBarMarkState::FullyMarked;
+    return Model::of(column).checkOperator()->isRuleEnabled("TDRColumnMarkRule") && !isFullyMarked(column);
 }
 
 constexpr Check kChecks[] = {

@@ -17,6 +17,11 @@ void syncStraightBars(IHXVElementDrawObj* column);
 /// Also unmarks the ends that the bar was connected to.
 void clearMarks(ITDRColumnStraightBar bar);
 
+inline bool isFullyMarked(const IHXVElementDrawObj* column)
+{
+    return TDRColumnCommon::judgeColumnMarkedState(column) == EnStraightBarMarkState::FullyMarked;
+}
+
 /// The floor so many storeys above; null beyond the top or the bottom.
 IHXVFloor* floorAbove(Model& model, qint64 floorId, int storeys);
 /// Of both column types.

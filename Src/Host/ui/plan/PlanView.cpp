@@ -1,5 +1,6 @@
 #include "PlanView.h"
 
+#include "ColumnMarks.h"
 #include "Host/ui/Icons.h"
 #include "PlanPainter.h"
 #include "PlanStyle.h"
@@ -57,6 +58,12 @@ void PlanView::setDisplayMode(int mode)
 {
     m_displayMode = mode;
     m_wireframeButton->setChecked(mode == HXVDisplayMode::Wireframe);
+}
+
+void PlanView::showNeighbourFloor(int storeys)
+{
+    m_neighbourFloor = storeys;
+    SetDirty();
 }
 
 void PlanView::onServiceChanged(int code)
@@ -123,6 +130,9 @@ void PlanView::drawPlan()
     const IHXVFloor* floor = m_service->state()->currentFloor();
     if (floor && !m_service->model()->drawObjManager()->query(floor->id(), kAnyElementType).isEmpty()) {
         paintFloor({painter, m_service, toScreen(), m_displayMode}, *floor, m_picker.focusType(), rect());
+        if (m_neighbourFloor != 0 && m_picker.focusType() == TElementType::Column)
+            paintNeighbourColumns({painter, m_service, toScreen(), m_displayMode, true}, *floor,
+                                  m_neighbourFloor);
     } else {
         painter.setPen(QColor(kNameColour));
         painter.drawText(rect(), Qt::AlignCenter, "本层没有图元");

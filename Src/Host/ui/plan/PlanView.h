@@ -23,6 +23,8 @@ public:
     void setDisplayMode(int mode) override;
 
     void zoomToFit();
+    /// Also sketches the columns of the floor so many storeys above; 0 for none.
+    void showNeighbourFloor(int storeys);
     /// From millimetres to pixels.
     QTransform toScreen() const;
     const Picker& picker() const { return m_picker; }
@@ -51,7 +53,8 @@ private:
     int m_displayMode = HXVDisplayMode::Filled;
     QToolButton* m_wireframeButton;
     QPointF m_center;
-    double m_scale = 0.02;      ///< pixels to the millimetre
+    double m_scale = 0.02; ///< pixels to the millimetre
+    int m_neighbourFloor = 0;
     bool m_keepsFitting = true; ///< until the user zooms or pans
     QPixmap m_plan;             ///< null when it has to be drawn again
     QPoint m_pressedAt;

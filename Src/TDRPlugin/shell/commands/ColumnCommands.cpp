@@ -1,7 +1,13 @@
 #include "TDRCommands.h"
+#include "ToolWindowLaunch.h"
+#include "column/calculate/TDRColumnClassifyCalculateFrm.h"
+#include "column/calculate/TDRColumnClassifyCalculateWidget.h"
 #include "common/Guards.h"
+#include "common/HostUtils.h"
 #include "host/TDRColumnModel.h"
 #include "host/TDRModel.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -51,5 +57,16 @@ bool TDRCMD_EDIT_COLUMNCHECKCURFLOOR(IWNZUIService*, IHXVService* service, WNZAc
     const auto columns = floor->drawObjs({TElementType::Column, TElementType::OtherColumn});
     if (!columns.isEmpty())
         TDRColumnCalculateChecker::ColumnCheckAll({columns.begin(), columns.end()});
+    return true;
+}
+
+bool TDRCMD_EDIT_COLUMNCLASSIFYCALCULATE(IWNZUIService*, IHXVService* service, WNZAction*)
+{
+    if (!GetTDRProjectExtra(service))
+        return false;
+    const auto* window = launchToolWindow<TDRColumnClassifyCalculateFrm>(service, g_pMainWindow);
+    setHostEditPanelsEnabled(service, false);
+    window->classifyCalculateWidget()->onPickUpColumn();
+    QCoreApplication::processEvents();
     return true;
 }

@@ -15,6 +15,7 @@ extern "C" {
 
 // ColumnCommands.cpp
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMNCHECKCURFLOOR;
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMNCLASSIFYCALCULATE;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_AUTOMARK;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_CANCELMARK;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_COLUMN_RESETMARK;
@@ -27,6 +28,7 @@ Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_SlabNumber;
 Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_WallNumber;
 
 // GeneralCommands.cpp
+Q_DECL_EXPORT TDRCommand TDRCMD_EDIT_BARSFRAME;
 Q_DECL_EXPORT TDRCommand tdrAboutQt;
 /// True unless one of the column windows is shown. Reached through the registry only.
 Q_DECL_HIDDEN TDRCommand tdrColumnDetailCheckButtonEnable;

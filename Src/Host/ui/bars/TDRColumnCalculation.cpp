@@ -43,5 +43,5 @@ void TDRColumnClassifyCalculate::calculateEDO(const TDRUpperUnderColumnInfo& col
                                               const TDRColumnStructFloorHeight& storey) const
 {
     if (IHXVElementDrawObj* edo = m_project->service()->model()->drawObjManager()->findById(column.edoId))
-        host::calculateColumn(*m_project->barCommandModel(), edo, storey);
+        host::calculateColumnIn(*m_project->barCommandModel(), edo, storey);
 }
