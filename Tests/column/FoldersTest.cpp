@@ -86,8 +86,10 @@ TEST_F(FoldersTest, DroppedTilesChangeTheirFolder)
     EXPECT_EQ(stored(), "AAAABB");
 
     // Onto their own folder nothing moves, and the tile of a deleted column is dropped.
+    clickRows(panel.itemsView(), {0, 1});
     dragRows({0, 1}, 0);
     EXPECT_EQ(rows(tiles), "KZ2 KZ4");
+    EXPECT_THAT(hostSelection(), testing::Not(testing::Contains(columns[1])));
     service()->model()->drawObjManager()->remove(columns[3]);
     dragRows({1}, 1);
     QTest::mouseClick(folder(1), Qt::LeftButton);

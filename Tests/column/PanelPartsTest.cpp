@@ -126,7 +126,8 @@ TEST_F(PanelPartsTest, ARebuiltSetKeepsTheUsersFolders)
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "B:2 未分类:1"},
         {{"未分类", "Empty", "B"}, "未分类:1 Empty:0 B:2"},
-        {{"未分类", "Renamed"}, "未分类:1 B:2"},
+        {{"Empty", "B"}, "Empty:0 B:2 未分类:1"},
+        {{"Empty", "Renamed\nB", "未分类"}, "Empty:0 B:2 未分类:1"},
     };
     for (const auto& [remembered, expected] : cases) {
         TDRColumnClassifyOrderNames order;

@@ -106,6 +106,24 @@ TEST_F(MemberNumberingTest, FoundationBeamsHaveThreeSubTypes)
     }
 }
 
+TEST_F(MemberNumberingTest, APickFollowsItsWindowAndNotTheNavigation)
+{
+    open();
+    goToFoundation();
+    openWindow(TElementType::FoundationBeam, "TDR_EditFDBeamNumberAc");
+    const QString ofFirstSubType = "4,3,2,1,5,6,7,8,9,10,,,";
+    type("lineEdit_Begin", "1");
+    click("bt_Select");
+    click("checkBox_subType2");
+    click("checkBox_subType3");
+    pick(objects(TElementType::FoundationBeam));
+    EXPECT_EQ(numbers(), ofFirstSubType);
+
+    service()->state()->setCurrentElementType(TElementType::Column);
+    clearAll();
+    EXPECT_EQ(numbers(), ",,,,,,,,,,,,");
+}
+
 TEST_F(MemberNumberingTest, AChainIsPickedAndNumberedAsOneBeam)
 {
     open();

@@ -2,6 +2,7 @@
 #include "Sample/OldLayout.h"
 #include "common/HostUtils.h"
 #include "common/SplitNumber.h"
+#include "host/TDRCalculator.h"
 #include "host/TDRModel.h"
 #include "host/TDRUpgradeData.h"
 #include "support/WorkbenchTest.h"
@@ -110,7 +111,7 @@ TEST_P(OldBuildsTest, TheBuildingComesThroughAndThenStaysAsItIs)
 INSTANTIATE_TEST_SUITE_P(Each, OldBuildsTest, testing::ValuesIn(sample::kOldBuilds),
                          testing::PrintToStringParamName());
 
-TEST_F(OldProjectsTest, OnlyStepsOfLaterBuildsRunInTheOrderOfTheirRegistration)
+TEST_F(OldProjectsTest, OnlyStepsOfLaterBuildsRun)
 {
     workbench();
     const auto& steps = HXVProjectUpgrader::executors();
@@ -134,6 +135,7 @@ TEST_F(OldProjectsTest, SettingsBendsAndReplacedBarsOfTheOldestBuild)
     const QString file = oldProject(1178, sample::gridBuilder(1, 2));
     const QString barId = runSql(
         file, "UPDATE NormalReinforcementEdo SET Type = 1; UPDATE NormalReinforcementElement SET Type = 1;"
+              "UPDATE ColumnEdo SET JointSetting = '12~25:0;28~40:3';"
               "UPDATE ColumnElement SET HoopBar = '20C8' WHERE Description = 'KZ1'; SELECT min(ID) FROM "
               "NormalReinforcementEdo");
     runSql(file,
@@ -153,6 +155,11 @@ TEST_F(OldProjectsTest, SettingsBendsAndReplacedBarsOfTheOldestBuild)
     EXPECT_EQ(contents(database, "BendSetting BendID Deduct5"), "45|0.5 / 90|2 / 135|2.5");
     EXPECT_EQ(objects(TElementType::NegReinforcement).size(), 2);
     EXPECT_THAT(objects(TElementType::SlabForceBar), IsEmpty());
+    const TDRJointSettingParser joints(objects(TElementType::Column).first());
+    EXPECT_EQ(joints.getJointType(3, 25), JointLap);
+    EXPECT_EQ(joints.getJointType(3, 28), JointElectroslag);
+    EXPECT_EQ(runSql(file, "SELECT count(*) FROM NormalReinforcementEdo"), "0")
+        << "none outlives its element";
     EXPECT_EQ(runSql(file, "SELECT count(*) FROM MainBar WHERE EdoID = " + barId, "TDRBarInfoData.ZVS"), "0");
     EXPECT_NE(runSql(file, "SELECT count(*) FROM ColumnStraightBar"), "0") << "rebuilt before the first save";
 }

@@ -331,6 +331,7 @@ TEST_F(StreamStepsTest, StairsGetTheirModels)
     ASSERT_TRUE(run(*make<TDRParamStairExcutor>(), source, target));
 
     EXPECT_EQ(contents(target, "ParamStairElement PolyID"), "22701 / 22703 / 0 / 501");
+    EXPECT_TRUE(systemOption("hadUpgraded").toBool());
     const HXVDBRecords converted = target.GetTable(u"ParamStairElement")->GetAllRecords();
     const QJsonDocument model = QJsonDocument::fromJson(converted[0].getStream(u"SubPolyValue"));
     const QJsonValue flight = model["Flight"][1];

@@ -110,6 +110,9 @@ TDRClassifyGroupData* innerCreateClassifyData(const QString& topLeft, const QStr
     return group;
 }
 
+/// An entry of the caller's list is a group's name, and after each of these one that it had before.
+static constexpr QChar kFormerName = u'\n';
+
 TDRClassifyGroupData* TDRCalcClassification::item(int index) const
 {
     return index >= 0 && index < size() ? m_groups[index].get() : nullptr;
@@ -144,7 +147,9 @@ TDRClassifyGroupData* TDRCalcClassification::calcCalssificationByName(const QStr
     }
     if (!create)
         return nullptr;
-    return m_groups.emplace_back(innerCreateClassifyData(wanted, {}, {}, {}, 0, m_service)).get();
+    auto* group = m_groups.emplace_back(innerCreateClassifyData(wanted, {}, {}, {}, 0, m_service)).get();
+    m_nameHistory.insert(group, {wanted});
+    return group;
 }
 
 void TDRCalcClassification::removeItem(int index)
@@ -158,8 +163,12 @@ void TDRCalcClassification::syncClassificationIndexToTemp()
     if (!m_tempNames)
         return;
     m_tempNames->clear();
-    for (const auto& group : m_groups)
-        m_tempNames->append(group->topLeft());
+    for (const auto& group : m_groups) {
+        QStringList& names = m_nameHistory[group.get()];
+        names.prepend(group->topLeft());
+        names.removeDuplicates();
+        m_tempNames->append(names.join(kFormerName));
+    }
 }
 
 void TDRCalcClassification::syncClassificationIndexFromTemp()
@@ -167,20 +176,23 @@ void TDRCalcClassification::syncClassificationIndexFromTemp()
     if (!m_tempNames)
         return;
 
-    QStringList unlisted;
-    for (const auto& group : m_groups) {
-        if (!m_tempNames->contains(group->topLeft()))
-            unlisted.append(group->topLeft());
-    }
+    QSet<QString> taken;
+    for (const QString& entry : qAsConst(*m_tempNames))
+        taken.insert(entry.section(kFormerName, 0, 0));
 
-    QStringList order;
-    for (const QString& listed : qAsConst(*m_tempNames)) {
-        // After a rename is undone, the group is back under its old name and takes its place again.
-        const bool renamed = !unlisted.isEmpty() && !calcCalssificationByName(listed, false);
-        order.append(renamed ? unlisted.takeFirst() : calcCalssificationByName(listed, true)->topLeft());
+    QHash<const TDRClassifyGroupData*, int> places;
+    for (const QString& entry : qAsConst(*m_tempNames)) {
+        // After a rename is undone, the group is back under a former name and takes its place again.
+        const QStringList names = entry.split(kFormerName);
+        const auto found = std::find_if(names.begin(), names.end(), [&](const QString& name) {
+            return (name == names.first() || !taken.contains(name)) && calcCalssificationByName(name, false);
+        });
+        const auto* group = calcCalssificationByName(found == names.end() ? names.first() : *found, true);
+        taken.insert(group->topLeft());
+        m_nameHistory.insert(group, names);
+        places.insert(group, places.size());
     }
-    order.append(unlisted);
     std::stable_sort(m_groups.begin(), m_groups.end(), [&](const auto& a, const auto& b) {
-        return order.indexOf(a->topLeft()) < order.indexOf(b->topLeft());
+        return places.value(a.get(), size()) < places.value(b.get(), size());
     });
 }

@@ -14,6 +14,8 @@ namespace {
 void takeOver(const TDRColumnStraightBarData& old, ITDRColumnStraightBar bar)
 {
     bar.setHighPile(old.isHighPile);
+    if (old.postionNo > 0)
+        bar.record().setInt(u"PositionNo", old.postionNo);
     if (old.hasTopBend)
         bar.setTopBend(true);
     if (old.hasDowelBar)

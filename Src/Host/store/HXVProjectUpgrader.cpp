@@ -54,6 +54,28 @@ void copyTables(const vtx::CDatabase& source, vtx::CDatabase& target)
     }
 }
 
+/// Erases the records whose link names a record that is gone, and tells whether there were any.
+bool eraseDangling(const vtx::CDBTable* table, QStringView link)
+{
+    bool erased = false;
+    for (const HXVDBRecord record : table ? table->GetAllRecords() : HXVDBRecords()) {
+        if (!record.isNull(link) && !record.masterRecord(link)) {
+            record.erase();
+            erased = true;
+        }
+    }
+    return erased;
+}
+
+/// A step that drops an element or a drawn object leaves what depends on it to the host.
+void eraseOrphans(const vtx::CDatabase& database)
+{
+    const vtx::CDBTable* objects = database.GetTable(u"ElementDrawObj");
+    for (bool erased = eraseDangling(objects, u"ElementID"); erased;)
+        erased = eraseDangling(objects, u"PID");
+    eraseDangling(database.GetTable(u"Shape"), u"EDOID");
+}
+
 } // namespace
 
 HXVProjectUpgrader::HXVProjectUpgrader(vtx::CDatabase* sysInfo, vtx::CDatabase* modelInfo)
@@ -127,6 +149,7 @@ bool HXVProjectUpgrader::execute(IHXVProjectFile* file, const DatabaseFunction& 
             if (!steps[i]->execUpgrade())
                 return false;
         }
+        eraseOrphans(*target);
     }
     report(100);
     return static_cast<host::ProjectFile*>(file)->replaceProjectDatabase(std::move(target));

@@ -47,6 +47,7 @@ public:
     TRBQJointType getJointType(int barLevel, double diameter) const;
 
 private:
+    QString m_ownRows;
     const vtx::CDBTable& m_settings;
 };
 

@@ -3,6 +3,7 @@
 // The records that the classification panels show.
 
 #include <QColor>
+#include <QHash>
 #include <QMetaType>
 #include <QSet>
 #include <QStringList>
@@ -175,4 +176,5 @@ private:
     IHXVService* m_service;
     std::vector<std::unique_ptr<TDRClassifyGroupData>> m_groups;
     QList<QString>* m_tempNames = nullptr;
+    QHash<const TDRClassifyGroupData*, QStringList> m_nameHistory; ///< latest first
 };

@@ -67,8 +67,13 @@ void TDRBeamNumberFrm::narrowPick(HXVPickCallbacks& callbacks) const
     TDRChainNumberFrmBase::narrowPick(callbacks);
     if (!isClearing()) {
         callbacks.direction = directionCallback();
-        callbacks.subTypeMask = pickLink().codeCallback([this] { return subTypeMask(); });
+        callbacks.subTypeMask = subTypeMaskCallback();
     }
+}
+
+std::function<int()> TDRBeamNumberFrm::subTypeMaskCallback() const
+{
+    return pickLink().codeCallback([this] { return subTypeMask(); });
 }
 
 QList<QCheckBox*> TDRBeamNumberFrm::subTypeBoxes() const

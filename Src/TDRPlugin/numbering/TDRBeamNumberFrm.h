@@ -28,6 +28,7 @@ private:
     QList<QCheckBox*> subTypeBoxes() const;
     QString subTypeText() const;
     int subTypeMask() const;
+    std::function<int()> subTypeMaskCallback() const;
 
     const std::unique_ptr<Ui::TDRBeamNumberFrm> ui;
 };

@@ -5,7 +5,7 @@
 namespace {
 
 /// The order that suits the directions among the objects.
-auto comparatorFor(const QList<IHXVElementDrawObj*>& edos)
+auto pickedDirectionClass(const QList<IHXVElementDrawObj*>& edos)
 {
     if (std::all_of(edos.begin(), edos.end(), TDRBeamDataSort::isXDir))
         return TDRBeamDataSort::compareEdoByPostionX;
@@ -24,7 +24,7 @@ void TDRChainNumberFrmBase::narrowPick(HXVPickCallbacks& callbacks) const
 
 void TDRChainNumberFrmBase::numberPicked(Edos picked)
 {
-    const auto comesBefore = comparatorFor(picked);
+    const auto comesBefore = pickedDirectionClass(picked);
     std::stable_sort(picked.begin(), picked.end(), comesBefore);
     numberInOrder(picked);
 }

@@ -1,4 +1,5 @@
 #include "Columns.h"
+#include "host/HXVProject.h"
 #include "host/TDRCalculator.h"
 
 namespace {
@@ -10,6 +11,15 @@ constexpr std::pair<int, QStringView> kDefaults[] = {
 
 constexpr double kThickestLapped = 14;
 constexpr double kThickestWelded = 22;
+
+/// The cells of a row in a column's own joint setting.
+enum JointCell { Level = 1, From, To, Type };
+
+double diameterOf(const QString& id)
+{
+    const vtx::CDBTable* diameters = HXVKSTWManager::getKSTW("BarInfo.ZVS")->GetTable(u"DiamDict");
+    return diameters->Find(u"DiamID", id.toLongLong()).getDouble(u"Diameter");
+}
 
 } // namespace
 
@@ -29,12 +39,19 @@ QString TDRColumnCalcSettingService::getValueByCalcID(int id) const
 }
 
 TDRJointSettingParser::TDRJointSettingParser(const IHXVElementDrawObj* column)
-    : m_settings(host::Model::of(column).table(u"JointSetting"))
+    : m_ownRows(column->properties()->stringValue(u"JointSetting"))
+    , m_settings(host::Model::of(column).table(u"JointSetting"))
 {
 }
 
 TRBQJointType TDRJointSettingParser::getJointType(int barLevel, double diameter) const
 {
+    for (const QString& text : m_ownRows.split(';', Qt::SkipEmptyParts)) {
+        const QStringList row = text.split(',');
+        if (row.size() > Type && row[Level].toInt() == barLevel && diameter >= diameterOf(row[From])
+            && diameter <= diameterOf(row[To]))
+            return TRBQJointType(row[Type].toInt());
+    }
     for (const HXVDBRecord row : m_settings.Search(u"BarLevel", barLevel)) {
         const int type = row.getInt(u"ColumnJointType", JointAsSet);
         if (type != JointAsSet && diameter >= row.getDouble(u"MinDiameter")

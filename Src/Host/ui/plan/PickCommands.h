@@ -17,6 +17,8 @@ struct PickCommand
     QStringView undoName = {};
     /// Narrows the pick further.
     bool (*accepts)(IHXVElementDrawObj* object, const Running& running) = nullptr;
+    /// For a pick of beams whose window names no type, and may have been opened in the other context.
+    bool takesFoundationBeamsToo = false;
 };
 
 /// Null for a name that is no pick.

@@ -45,7 +45,7 @@ bool isWantedBeam(IHXVElementDrawObj* beam, const PickCommand::Running& running)
 
 bool isWantedBar(IHXVElementDrawObj* bars, const PickCommand::Running& running)
 {
-    return runsIn(bars, running.mode);
+    return runsIn(bars, running.callbacks.direction ? running.callbacks.direction() : running.mode);
 }
 
 } // namespace host

@@ -62,8 +62,16 @@ QString Picker::prompt() const
 QList<IHXVElementDrawObj*> Picker::candidates(int elementType) const
 {
     const IHXVFloor* floor = m_service->state()->currentFloor();
-    QList<IHXVElementDrawObj*> objects =
-        floor ? floor->drawObjs({elementType}) : QList<IHXVElementDrawObj*>();
+    if (!floor)
+        return {};
+    const PickCommand* command = pick();
+    if (command && command->takesFoundationBeamsToo)
+        return floor->drawObjs({TElementType::Beam, TElementType::FoundationBeam});
+    return accepted(floor->drawObjs({elementType}));
+}
+
+QList<IHXVElementDrawObj*> Picker::accepted(QList<IHXVElementDrawObj*> objects) const
+{
     if (const PickCommand* command = pick(); command && command->accepts) {
         const auto refused = [&](IHXVElementDrawObj* object) { return !command->accepts(object, running()); };
         objects.erase(std::remove_if(objects.begin(), objects.end(), refused), objects.end());
@@ -150,7 +158,9 @@ void Picker::deliver()
 
     // A copy, since the callback may start another command.
     const auto picked = running().callbacks.picked;
-    std::vector<IHXVElementDrawObj*> objects = firstOwnersOf(m_service->state()->selection()->objects());
+    // The window may have narrowed the pick since these were selected.
+    std::vector<IHXVElementDrawObj*> objects =
+        firstOwnersOf(accepted(m_service->state()->selection()->objects()));
     if (command->undoName.isEmpty()) {
         m_service->commandManager()->endRunningCommand();
         if (picked)

@@ -34,6 +34,7 @@ private:
     const PickCommand::Running& running() const { return CommandManager::of(m_service).running(); }
     const PickCommand* pick() const { return findPickCommand(running().name); }
     QList<IHXVElementDrawObj*> candidates(int elementType) const;
+    QList<IHXVElementDrawObj*> accepted(QList<IHXVElementDrawObj*> objects) const;
     IHXVElementDrawObj* objectAt(QPointF point, double tolerance) const;
     /// A pick takes a chain as a whole.
     QList<IHXVElementDrawObj*> withChain(IHXVElementDrawObj* object) const;

@@ -154,6 +154,8 @@ void ClassifyController::selectionChanged(const QItemSelection& selected, const 
 
 void ClassifyController::selectEdos(const QList<IHXVElementDrawObj*>& edos)
 {
+    if (!m_pItemsModel)
+        return;
     QSet<qint64> ids;
     for (const IHXVElementDrawObj* edo : edos)
         ids.insert(edo->id());
@@ -267,6 +269,7 @@ void ClassifyController::sortAndRemember(SortType type, const UndoTexts& texts)
         return;
     const UndoEntry undo(texts);
     const ModelEdit edit(m_pService->model());
+    const ModelReset reset(m_pItemsModel);
     sortTiles(group, type);
     for (IHXVElementDrawObj* edo : liveEdosOf(m_pService, group))
         edo->properties()->setInt(kSortType, type, Notify);

@@ -134,8 +134,12 @@ void TDRColumnCalcClassficationWidget::onColumnDragIn(const QList<TDRClassifyIte
         for (TDRClassifyItemData* tile : *list) {
             dragged.insert(tile->edoId());
             IHXVElementDrawObj* column = edoOfTile(m_pService, tile);
-            if (!column || held.contains(tile->edoId()))
+            if (!column)
                 continue;
+            if (held.contains(tile->edoId())) {
+                selection->remove(column); // the reset has unselected its tile, without a signal
+                continue;
+            }
             held.insert(tile->edoId());
             writeName(column, target);
             target->items().push_back(tile);

@@ -27,7 +27,8 @@ public:
     void setEmptyFunc(std::function<void()> func) { m_emptyFunc = std::move(func); }
 
     /// The set stays the caller's. Null shows no folders but keeps the current index, so that an owner can
-    /// still ask for it while it rebuilds the set.
+    /// still ask for it while it rebuilds the set. Pass null before the set dies: hiding the window commits a
+    /// name that is being typed.
     void setCalcClassification(TDRCalcClassification* calc);
     /// As a click on the folder does.
     void selectClassification(int index);

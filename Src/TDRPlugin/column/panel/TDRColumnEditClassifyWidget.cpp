@@ -36,8 +36,14 @@ TDRColumnEditClassifyWidget::TDRColumnEditClassifyWidget(QWidget* parent, bool u
     setClassificationSelectLinked(true);
     connect(m_pCalcWidget, &Folders::classificationIndexChanged, this,
             [this](int index) { m_nCurrentIndex = index; });
-    connect(m_pCalcWidget, &Folders::childColumnAboutToChange, this, [this] { m_pItemsModel->beginReset(); });
-    connect(m_pCalcWidget, &Folders::childColumnChanged, this, [this] { m_pItemsModel->endReset(); });
+    connect(m_pCalcWidget, &Folders::childColumnAboutToChange, this, [this] {
+        if (m_pItemsModel)
+            m_pItemsModel->beginReset();
+    });
+    connect(m_pCalcWidget, &Folders::childColumnChanged, this, [this] {
+        if (m_pItemsModel)
+            m_pItemsModel->endReset();
+    });
     connect(m_pCalcWidget, &Folders::clearColumnListViewSelect, this, &Self::onClearColumnListViewSelect);
     connect(m_pCalcWidget, &Folders::classificationAboutToBeDeleted, this, &Self::letGoOfGroup);
 }
@@ -128,4 +134,5 @@ void TDRColumnEditClassifyWidget::letGoOfGroup()
     // No folder stays selected, and those after the deleted one change their indexes.
     m_pItemsModel->setGroup(nullptr);
     resetCurrentIndex();
+    clearHostSelection();
 }

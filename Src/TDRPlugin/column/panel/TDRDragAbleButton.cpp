@@ -26,9 +26,8 @@ TDRDragAbleButton::TDRDragAbleButton(QWidget* parent)
     m_pLineEdit->setAlignment(Qt::AlignCenter);
     m_pLineEdit->setMaxLength(18);
     m_pLineEdit->setAcceptDrops(false); // so that the name is as good a target as the picture
-    m_pLineEdit->setStyleSheet("QLineEdit{border:0px solid "
-                               "gray;background:transparent;}QLineEdit:focus{border-width:1px;background:"
-                               "transparent;border-color:rgb(0,0,0); background-color: rgb(255, 255, 255);}");
+    m_pLineEdit->setStyleSheet(
+        R"css(QLineEdit{border:0px solid gray;background:transparent;}QLineEdit:focus{border-width:1px;background:transparent;border-color:rgb(0,0,0); background-color: rgb(255, 255, 255);})css");
     connect(m_pLineEdit, &QLineEdit::editingFinished, this, &TDRDragAbleButton::onEditFinshed);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "TDREdoWorkUpgradeExecutor.h"
 
 #include "common/Guards.h"
+#include "upgrade/Tables.h"
 
 #include <QHash>
 
@@ -23,7 +24,7 @@ HXVDBRecords withMarkOfType(const vtx::CDatabase* database, vtx::FieldType type)
 
 bool TDREdoWorkUpgradeExecutor::execUpgrade()
 {
-    if (!inBoth(m_pSourceDB, m_pTargetDB, u"ElementDrawObj")
+    if (!Tables::inBoth(m_pSourceDB, m_pTargetDB, u"ElementDrawObj")
         || m_pSourceDB->GetTable(u"ElementDrawObj")->ChildTables().empty())
         return false;
 
