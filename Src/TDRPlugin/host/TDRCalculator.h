@@ -43,7 +43,7 @@ struct TDRCalcSettingItemParse
 class TDRJointSettingParser
 {
 public:
-    explicit TDRJointSettingParser(const IHXVElementDrawObj* column);
+    explicit TDRJointSettingParser(IHXVElementDrawObj* column);
     TRBQJointType getJointType(int barLevel, double diameter) const;
 
 private:

@@ -17,8 +17,9 @@ enum JointCell { Level = 1, From, To, Type };
 
 double diameterOf(const QString& id)
 {
-    const vtx::CDBTable* diameters = HXVKSTWManager::getKSTW("BarInfo.ZVS")->GetTable(u"DiamDict");
-    return diameters->Find(u"DiamID", id.toLongLong()).getDouble(u"Diameter");
+    const vtx::CDatabase* barInfo = HXVKSTWManager::getKSTW("BarInfo.ZVS");
+    return barInfo ? barInfo->GetTable(u"DiamDict")->Find(u"DiamID", id.toLongLong()).getDouble(u"Diameter")
+                   : 0;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ QString TDRColumnCalcSettingService::getValueByCalcID(int id) const
     return {};
 }
 
-TDRJointSettingParser::TDRJointSettingParser(const IHXVElementDrawObj* column)
+TDRJointSettingParser::TDRJointSettingParser(IHXVElementDrawObj* column)
     : m_ownRows(column->properties()->stringValue(u"JointSetting"))
     , m_settings(host::Model::of(column).table(u"JointSetting"))
 {

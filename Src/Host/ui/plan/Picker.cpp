@@ -24,7 +24,7 @@ bool touches(const IHXVElementDrawObj* object, const QRectF& box)
     return path.intersects(box);
 }
 
-std::vector<IHXVElementDrawObj*> firstOwnersOf(const std::vector<IHXVElementDrawObj*>& objects)
+std::vector<IHXVElementDrawObj*> firstOwnersOf(const QList<IHXVElementDrawObj*>& objects)
 {
     std::vector<IHXVElementDrawObj*> firsts;
     QSet<IHXVElementDrawObj*> seen;
@@ -159,8 +159,8 @@ void Picker::deliver()
     // A copy, since the callback may start another command.
     const auto picked = running().callbacks.picked;
     // The window may have narrowed the pick since these were selected.
-    std::vector<IHXVElementDrawObj*> objects =
-        firstOwnersOf(accepted(m_service->state()->selection()->objects()));
+    const auto& selected = m_service->state()->selection()->objects();
+    std::vector<IHXVElementDrawObj*> objects = firstOwnersOf(accepted({selected.begin(), selected.end()}));
     if (command->undoName.isEmpty()) {
         m_service->commandManager()->endRunningCommand();
         if (picked)
