@@ -132,7 +132,7 @@ TEST_F(FoldersTest, Renaming)
         EXPECT_EQ(field->text(), name);
     }
     EXPECT_EQ(stored(), "CCCCBB");
-    EXPECT_THAT(names, ElementsAre("C", "B"));
+    EXPECT_THAT(names, ElementsAre("C\nA", "B"));
     EXPECT_EQ(history()->undoCount(), 1);
     EXPECT_EQ(history()->undoText(), "撤销 修改柱分类名称 的操作");
     undo();
