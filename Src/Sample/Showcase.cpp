@@ -53,8 +53,9 @@ void buildShowcase(IHXVService& service)
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
-    markColumns(service);
+    // Unmarked columns get only their hoops, so their longitudinal bars are left for the user to calculate.
     calculateMembers(service);
+    markColumns(service);
 }
 
 } // namespace sample

@@ -208,7 +208,7 @@ TEST_F(ColumnRulesTest, ThePlanShowsMarksAndTheFloorAbove)
     open();
     press("TDR_EditColumnAutoMarkAc");
     screenshot(&window(), "column-plan");
-    plan()->ZoomToBox({{-600, -600}, {600, 600}});
+    window().modelViewer()->viewer()->ZoomToBox({{-600, -600}, {600, 600}});
     const QImage alone = plan()->grab().toImage();
 
     g_pUIService->runAction("TDR_EditColumnCurAndUpFloorVisibleAc");
