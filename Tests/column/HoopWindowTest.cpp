@@ -94,6 +94,7 @@ TEST_F(HoopWindowTest, SortsColumnsIntoTypesAndThicknesses)
     const auto root = [](const IHXVElementDrawObj* edo, int count) {
         for (ITDRColumnStraightBar* bar :
              TDRColumnStraightBarManager::instance()->findByOwnerId(edo->id()).mid(0, count)) {
+            bar->below().setTopBend(true);
             bar->below().disconnectUp();
             bar->setDowelBar(true);
         }
@@ -179,7 +180,7 @@ TEST_F(HoopWindowTest, AddedColumnsAreTheOnesListedAndSaved)
 {
     IHXVElementDrawObj* rejected = column(kOnDeepRaft);
     store()->create(rejected->id(), "100/200", "9", "0", "0", "0", "0", "0", {});
-    column(kCorner)->properties()->setString(u"ColumnHoopClassification", "角柱", Notify);
+    column(kStopsEarly)->properties()->setString(u"ColumnHoopClassification", "中柱", Notify);
     loadAndChoose({column(kStopsEarly), column(kInner), column(kCorner), rejected});
     settle();
 
@@ -189,12 +190,12 @@ TEST_F(HoopWindowTest, AddedColumnsAreTheOnesListedAndSaved)
     click("btnSelect");
     pick({column(kInner), rejected});
     EXPECT_EQ(column(kInner)->properties()->intValue(u"FillColor"), 0);
-    EXPECT_EQ(column(kInner)->properties()->stringValue(u"ColumnHoopClassification"), "角柱");
+    EXPECT_EQ(column(kInner)->properties()->stringValue(u"ColumnHoopClassification"), "中柱");
     EXPECT_THAT(rows(), ElementsAre("基础定位 100/200 0 0 0 0 0 0"));
 
     edit(OuterInside, "4");
     EXPECT_EQ(stored(column(kInner)), "100/200:4,0");
-    EXPECT_EQ(stored(column(kCorner)), "");
+    EXPECT_EQ(stored(column(kStopsEarly)), "");
     EXPECT_EQ(stored(rejected), "100/200:9,0");
 }
 
