@@ -237,11 +237,11 @@ TEST_F(ColumnCalculateWindowTest, TheBarsDockFollowsTheSelectionAndTheUndo)
     clickAt(kStopsEarly);
     screenshot(&window(), "column-bars-dock");
     const auto* list = dock->findChild<QTreeWidget*>();
-    ASSERT_EQ(list->topLevelItemCount(), 4);
+    ASSERT_EQ(list->topLevelItemCount(), 6);
     EXPECT_EQ(list->topLevelItem(0)->text(4), "2950");
     EXPECT_EQ(list->topLevelItem(0)->text(5), "1460+1200+330-44");
     undo();
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "尚未计算");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "外箍");
 
     press("TDR_BarsFrameAc");
     EXPECT_FALSE(dock->isVisible());

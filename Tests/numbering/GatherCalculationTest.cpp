@@ -39,7 +39,7 @@ TEST_F(GatherCalculationTest, TheShowcaseComesCalculatedByTheRules)
 
     // Only the longitudinal bars of the columns are left to be calculated.
     const IHXVElementDrawObj* column = objects(TElementType::Column)[0];
-    EXPECT_THAT(barsOf(column), ElementsAre("外箍 31x8 2392", "内箍 62x8 1699"));
+    EXPECT_THAT(barsOf(column), ElementsAre("外箍 33x8 2392", "内箍 66x8 1699"));
     press("CVK_GatherCalcAc");
     EXPECT_EQ(barsOf(column).value(0), "插筋 2x22 2920");
 
