@@ -53,7 +53,7 @@ void buildShowcase(IHXVService& service)
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
-    // Unmarked columns are passed over, so theirs is the one calculation that is left for the user to try.
+    // Unmarked columns get only their hoops, so their longitudinal bars are left for the user to calculate.
     calculateMembers(service);
     markColumns(service);
 }

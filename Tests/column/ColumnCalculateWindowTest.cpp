@@ -23,11 +23,6 @@ protected:
         pick(columns);
     }
 
-    template <class Widget>
-    Widget* child(const QString& name = {})
-    {
-        return toolWindow()->findChild<Widget*>(name);
-    }
     QListWidget* rows() { return child<QListWidget>(); }
     TDRColumnEditClassifyWidget* panel() { return child<TDRColumnEditClassifyWidget>(); }
     TDRColumnCalcClassficationWidget* folders() { return panel()->calcClassificationWidget(); }
@@ -47,32 +42,6 @@ protected:
         return texts;
     }
 
-    static void clickRow(QListView* view, int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        settle();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
-                          view->visualRect(view->model()->index(row, 0)).center());
-        settle();
-    }
-
-    /// False when the entry is disabled.
-    static bool chooseFromMenu(QWidget* widget, const QString& text)
-    {
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            for (QAction* entry : menu->actions()) {
-                if (entry->text() == text && entry->isEnabled()) {
-                    chosen = true;
-                    menu->setActiveAction(entry);
-                }
-            }
-            QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
-        });
-        emit widget->customContextMenuRequested({5, 5});
-        settle();
-        return chosen;
-    }
     bool chooseForTiles(const QString& text) { return chooseFromMenu(panel()->itemsView(), text); }
     bool chooseForFolder(int index, const QString& text)
     {
@@ -268,11 +237,11 @@ TEST_F(ColumnCalculateWindowTest, TheBarsDockFollowsTheSelectionAndTheUndo)
     clickAt(kStopsEarly);
     screenshot(&window(), "column-bars-dock");
     const auto* list = dock->findChild<QTreeWidget*>();
-    ASSERT_EQ(list->topLevelItemCount(), 4);
+    ASSERT_EQ(list->topLevelItemCount(), 6);
     EXPECT_EQ(list->topLevelItem(0)->text(4), "2950");
     EXPECT_EQ(list->topLevelItem(0)->text(5), "1460+1200+330-44");
     undo();
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "尚未计算");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "外箍");
 
     press("TDR_BarsFrameAc");
     EXPECT_FALSE(dock->isVisible());

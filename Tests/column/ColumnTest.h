@@ -28,16 +28,51 @@ protected:
         return nullptr;
     }
 
-    /// The calculated bars, as "count x length" each.
+    /// The calculated longitudinal bars, as "count x length" each.
     QString lengthsOf(const IHXVElementDrawObj* edo)
     {
         QStringList lines;
-        for (const ITDRMainBar& bar : GetTDRProjectExtra(service())->barCommandModel()->bars(edo->id()))
-            lines << QStringLiteral("%1x%2").arg(bar.count).arg(bar.length);
+        for (const ITDRMainBar& bar : GetTDRProjectExtra(service())->barCommandModel()->bars(edo->id())) {
+            if (bar.kind == ITDRMainBar::Longitudinal)
+                lines << QStringLiteral("%1x%2").arg(bar.count).arg(bar.length);
+        }
         return lines.join(' ');
     }
 
     IHXVCommandLog* history() { return service()->commandLog(); }
+
+    template <class Widget>
+    Widget* child(const QString& name = {})
+    {
+        return toolWindow()->findChild<Widget*>(name);
+    }
+
+    static void clickRow(QListView* view, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        settle();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row, 0)).center());
+        settle();
+    }
+
+    /// False when the entry is disabled.
+    static bool chooseFromMenu(QWidget* widget, const QString& text)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (QAction* entry : menu->actions()) {
+                if (entry->text() == text && entry->isEnabled()) {
+                    chosen = true;
+                    menu->setActiveAction(entry);
+                }
+            }
+            QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        emit widget->customContextMenuRequested({5, 5});
+        settle();
+        return chosen;
+    }
 };
 
 } // namespace test

@@ -37,9 +37,9 @@ TEST_F(GatherCalculationTest, TheShowcaseComesCalculatedByTheRules)
     EXPECT_THAT(barsOf(objects(TElementType::SlabForceBar)[4]), ElementsAre("受力筋 31x10 7300"));
     EXPECT_THAT(barsOf(objects(TElementType::NegReinforcement)[2]), ElementsAre("负筋 37x8 2640"));
 
-    // Only the columns are left to be calculated.
+    // Only the longitudinal bars of the columns are left to be calculated.
     const IHXVElementDrawObj* column = objects(TElementType::Column)[0];
-    EXPECT_THAT(barsOf(column), ElementsAre());
+    EXPECT_THAT(barsOf(column), ElementsAre("外箍 33x8 2392", "内箍 66x8 1699"));
     press("CVK_GatherCalcAc");
     EXPECT_EQ(barsOf(column).value(0), "插筋 2x22 2920");
 

@@ -2,10 +2,19 @@
 
 #include "Host/store/Records.h"
 #include "column/ColumnCalculation.h"
+#include "column/ColumnHoops.h"
 #include "members/MemberBars.h"
 
 namespace host {
 namespace {
+
+/// The hoops need no marks, so an unmarked column still gets them.
+HXVResult calculateWholeColumn(ITDRProject& project, IHXVElementDrawObj* column)
+{
+    const HXVResult hoops = calculateColumnHoops(project, column);
+    const HXVResult longitudinal = calculateColumn(project, column);
+    return hoops ? longitudinal : hoops;
+}
 
 struct Kind
 {
@@ -14,7 +23,7 @@ struct Kind
 };
 
 constexpr Kind kKinds[] = {
-    {TElementType::Column, calculateColumn},
+    {TElementType::Column, calculateWholeColumn},
     {TElementType::ShearWall, calculateWall},
     {TElementType::Beam, calculateBeam},
     {TElementType::FoundationBeam, calculateBeam},
@@ -45,13 +54,27 @@ QStringList GatherCalculation::run(const std::function<void(int)>& progress) con
     int done = 0;
     for (const auto& [object, calculate] : m_tasks) {
         if (const HXVResult result = calculate(m_project, object); !result)
-            failures << QStringLiteral("%1 %2：%3")
-                            .arg(object->floor()->name(), object->element()->name(), result.reason());
+            failures << describeFailure(object, result);
         if (progress)
             progress(++done);
     }
     failures.removeDuplicates();
     return failures;
+}
+
+GatherCalculation::Calculator GatherCalculation::calculatorOf(int elementType)
+{
+    for (const Kind& kind : kKinds) {
+        if (kind.elementType == elementType)
+            return kind.calculate;
+    }
+    return nullptr;
+}
+
+QString describeFailure(const IHXVElementDrawObj* object, const HXVResult& failure)
+{
+    const QString floor = object->floor() ? object->floor()->name() : QString();
+    return QStringLiteral("%1 %2：%3").arg(floor, object->element()->name(), failure.reason());
 }
 
 } // namespace host

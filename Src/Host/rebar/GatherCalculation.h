@@ -17,10 +17,15 @@ public:
     QStringList run(const std::function<void(int objectsDone)>& progress = {}) const;
 
     using Calculator = HXVResult (*)(ITDRProject& project, IHXVElementDrawObj* object);
+    /// Null for a kind of object that has no bars.
+    static Calculator calculatorOf(int elementType);
 
 private:
     ITDRProject& m_project;
     std::vector<std::pair<IHXVElementDrawObj*, Calculator>> m_tasks;
 };
+
+/// Where the object is, and why it could not be calculated.
+QString describeFailure(const IHXVElementDrawObj* object, const HXVResult& failure);
 
 } // namespace host

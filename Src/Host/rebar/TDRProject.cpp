@@ -1,8 +1,10 @@
 #include "BarStore.h"
+#include "GatherCalculation.h"
 #include "Host/store/Records.h"
 #include "Host/store/Schema.h"
 #include "Host/store/Versions.h"
 #include "host/CVKModelDAO.h"
+#include "host/TDRBars.h"
 #include "host/TDRHoopBarCounts.h"
 
 namespace {
@@ -36,6 +38,7 @@ struct TDRProject::Private
     TDRGeneralCalcSettingManager generalCalcSettings{*settings.GetTable(u"GeneralCalcSetting")};
     TDRElementNumberSettings numberSettings{*settings.GetTable(u"ElementNumberSetting")};
     host::BarStore bars{barInfo};
+    ITDRBarStore recalculation;
 };
 
 TDRProject::TDRProject(IHXVService* service)
@@ -86,6 +89,13 @@ TDRElementNumberSettings* TDRProject::getTDRElementNumberSettings()
 ITDRBarCommandModel* TDRProject::barCommandModel()
 {
     return &d->bars;
+}
+
+std::unique_ptr<ITDRBars> TDRProject::GetModelBars(IHXVElementDrawObj* object)
+{
+    if (!host::GatherCalculation::calculatorOf(object->elementType()))
+        return nullptr;
+    return std::make_unique<ITDRBars>(*this, d->recalculation, object);
 }
 
 void TDRProject::onBeforeSave()

@@ -9,7 +9,6 @@ namespace host {
 
 void gatherCalculate(IHXVService* service)
 {
-    constexpr int kMostFailuresShown = 10;
     ITDRProject* project = GetTDRProjectExtra(service);
     if (!project)
         return;
@@ -21,9 +20,14 @@ void gatherCalculate(IHXVService* service)
     const QStringList failures = calculation.run(UpdateProgress);
     log.endEntryUnlessEmpty("撤消 汇总计算", "恢复 汇总计算");
     HideProgress();
+    reportFailures("汇总计算", failures);
+}
 
+void reportFailures(const QString& title, const QStringList& failures)
+{
+    constexpr int kMostFailuresShown = 10;
     if (!failures.isEmpty())
-        HXVMessageBox::warning(g_pMainWindow, "汇总计算",
+        HXVMessageBox::warning(g_pMainWindow, title,
                                "以下构件未能计算，其原有结果保持不变：\n"
                                    + failures.mid(0, kMostFailuresShown).join('\n')
                                    + (failures.size() > kMostFailuresShown ? "\n……" : ""));

@@ -2,6 +2,8 @@
 
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
+#include "host/RBQBarViewer.h"
+#include "host/WNZCommon.h"
 
 #include <QCoreApplication>
 
@@ -43,4 +45,11 @@ void setHostEditPanelsEnabled(IHXVService* service, bool enabled)
         if (panel)
             panel->setEnabled(enabled);
     }
+}
+
+void updateBarsDock()
+{
+    QDockWidget* dock = g_pUIService->frameManager()->findDockFrame(TDRBarsFrame::kName);
+    if (auto* bars = qobject_cast<TDRBarsFrame*>(dock))
+        bars->updateBars();
 }

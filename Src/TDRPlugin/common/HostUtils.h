@@ -22,3 +22,6 @@ void processEventsWithoutInput();
 /// Switches the property editor, the element list and the section-edit button. They are off while a
 /// calculation, query or check window is open.
 void setHostEditPanelsEnabled(IHXVService* service, bool enabled);
+
+/// Has the bars dock, if there is one, read its bars anew.
+void updateBarsDock();

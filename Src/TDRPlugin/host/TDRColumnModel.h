@@ -97,6 +97,9 @@ struct TDRColumnCommon
     /// The columns of the next floor that overlap this one in the plan.
     static QList<IHXVElementDrawObj*> findUpperColumn(const IHXVElementDrawObj* column);
     static QList<IHXVElementDrawObj*> findDownColumn(const IHXVElementDrawObj* column);
+    /// The candidate that has the column's section; null when none has.
+    static IHXVElementDrawObj* checkIsSameColumn(const QList<IHXVElementDrawObj*>& candidates,
+                                                 IHXVElementDrawObj* column);
     /// A column without bars is unmarked.
     static EnStraightBarMarkState judgeColumnMarkedState(const IHXVElementDrawObj* column);
 
@@ -160,4 +163,6 @@ struct TDRColumnCalculateChecker
 {
     /// Whether the bars of all these columns can be calculated. Tells the user what it finds.
     static bool ColumnCheckAll(const std::vector<IHXVElementDrawObj*>& columns);
+    /// Whether all these columns are fully marked. Tells the user when they are not.
+    static bool ColumnAllMarkCheck(const std::vector<IHXVElementDrawObj*>& columns);
 };

@@ -5,6 +5,7 @@
 #include "host/HXVService.h"
 #include "host/TDRColumnModel.h"
 
+class ITDRBars;
 class TDRElementNumberSettings;
 class TDRSetLocationHoopBarCountContainer;
 class TDRSetNodeHoopBarCountContainer;
@@ -101,6 +102,8 @@ public:
     virtual TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() = 0;
     virtual TDRElementNumberSettings* getTDRElementNumberSettings() = 0;
     virtual ITDRBarCommandModel* barCommandModel() = 0;
+    /// Null for a kind of object that never has bars.
+    virtual std::unique_ptr<ITDRBars> GetModelBars(IHXVElementDrawObj* object) = 0;
 };
 
 /// To be registered as the service's extra data "TDRProject", as an ITDRProject.
@@ -120,6 +123,7 @@ public:
     TDRGeneralCalcSettingManager* getGeneralCalcSettingManager() override;
     TDRElementNumberSettings* getTDRElementNumberSettings() override;
     ITDRBarCommandModel* barCommandModel() override;
+    std::unique_ptr<ITDRBars> GetModelBars(IHXVElementDrawObj* object) override;
 
     void onBeforeSave();
 

@@ -45,12 +45,11 @@ public:
     {
         const QString embeddedFloors =
             TDRColumnCalcSettingService(column).getValueByCalcID(TDRCalcParam::EmbeddedFloors);
-        const IHXVProperties& section = *column->properties();
+
         if (!standsOnColumn || TDRCalcSettingItemParse::isFloorEmbedded(embeddedFloors, column->floorId()))
             m_freeZone = storey.netHeight() / 3;
         else
-            m_freeZone = std::max({storey.netHeight() / 6, section.doubleValue(u"SectionWidth"),
-                                   section.doubleValue(u"SectionHeight"), kShortestZone});
+            m_freeZone = endZoneOf(column, storey.netHeight());
     }
 
     /// Where the bar begins, above the foot of the column.
@@ -207,6 +206,13 @@ private:
 };
 
 } // namespace
+
+double endZoneOf(IHXVElementDrawObj* column, double netHeight)
+{
+    const IHXVProperties& section = *column->properties();
+    return std::max({netHeight / 6, section.doubleValue(u"SectionWidth"),
+                     section.doubleValue(u"SectionHeight"), kShortestZone});
+}
 
 void calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
                        const TDRColumnStructFloorHeight& storey)

@@ -22,6 +22,9 @@ inline bool isFullyMarked(const IHXVElementDrawObj* column)
     return TDRColumnCommon::judgeColumnMarkedState(column) == EnStraightBarMarkState::FullyMarked;
 }
 
+/// How far from each end of its net height a column has no joints, and has its hoops close together.
+double endZoneOf(IHXVElementDrawObj* column, double netHeight);
+
 /// The floor so many storeys above; null beyond the top or the bottom.
 IHXVFloor* floorAbove(Model& model, qint64 floorId, int storeys);
 /// Of both column types.

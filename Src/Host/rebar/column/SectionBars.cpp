@@ -22,7 +22,39 @@ BarGroup parseBarGroup(const QString& text)
             match.captured(3).toDouble()};
 }
 
+/// "C10@100+C8@200" gives the outer hoop, and then the inner hoops and ties. Those hold the bars between the
+/// corners: a hoop for each pair, and a tie for one that is left over.
+std::vector<RBQSBELineBarEO> lineBarsOf(const IHXVProperties& section, int barsAlongWidth,
+                                        int barsAlongHeight)
+{
+    constexpr double kHoopCover = 25;
+    constexpr double kAroundBar = host::kColumnCover - kHoopCover;
+    static const QRegularExpression legsAndBlanks(R"(\([0-9*]*\)|\s)");
+    const QStringList texts =
+        section.stringValue(u"HoopBar").toUpper().remove(legsAndBlanks).split('+', Qt::SkipEmptyParts);
+    if (texts.isEmpty())
+        return {};
+
+    const double width = section.doubleValue(u"SectionWidth") - 2 * kHoopCover;
+    const double height = section.doubleValue(u"SectionHeight") - 2 * kHoopCover;
+    std::vector<RBQSBELineBarEO> lines{{RBQSBELineBarEO::OuterHoop, 2 * (width + height), {texts.first()}}};
+    const auto holdBars = [&](int count, double along, double across) {
+        const double hoopWidth = (along - 2 * kAroundBar) / (count + 1) + 2 * kAroundBar;
+        lines.insert(lines.end(), count / 2,
+                     {RBQSBELineBarEO::InnerHoop, 2 * (hoopWidth + across), {texts.last()}});
+        lines.insert(lines.end(), count % 2, {RBQSBELineBarEO::Tie, across, {texts.last()}});
+    };
+    holdBars(barsAlongWidth, width, height);
+    holdBars(barsAlongHeight, height, width);
+    return lines;
+}
+
 } // namespace
+
+double RBQSBEBarInfoEO::getDiameter() const
+{
+    return text.section('@', 0, 0).midRef(1).toDouble();
+}
 
 const RBQSBEPointBarEO* CVKSBESectionBarEO::getPointBarByID(int id) const
 {
@@ -47,6 +79,7 @@ void CVKSBEAppService::syncSectionBarData(IHXVEObject* element)
     const QPointF corners[] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     const BarGroup sides[] = {parseBarGroup(properties.stringValue(u"BSideBar")),
                               parseBarGroup(properties.stringValue(u"HSideBar"))};
+    m_section.lineBars = lineBarsOf(properties, sides[0].count, sides[1].count);
     for (int side = 0; side < kCorners; ++side) {
         const QLineF edge(corners[side], corners[(side + 1) % kCorners]);
         const BarGroup& middle = sides[side % 2];

@@ -91,6 +91,20 @@ QList<IHXVElementDrawObj*> TDRColumnCommon::findDownColumn(const IHXVElementDraw
     return neighbours(column, -1);
 }
 
+IHXVElementDrawObj* TDRColumnCommon::checkIsSameColumn(const QList<IHXVElementDrawObj*>& candidates,
+                                                       IHXVElementDrawObj* column)
+{
+    const auto sectionOf = [](IHXVElementDrawObj* edo) {
+        return QSize(edo->properties()->intValue(u"SectionWidth"),
+                     edo->properties()->intValue(u"SectionHeight"));
+    };
+    for (IHXVElementDrawObj* candidate : candidates) {
+        if (sectionOf(candidate) == sectionOf(column))
+            return candidate;
+    }
+    return nullptr;
+}
+
 QString TDRColumnAutoCalcBeamHeight::calcBeamHeight() const
 {
     return autoText(depthBelow(calcTopElev(m_column), m_column, m_column->floor(),

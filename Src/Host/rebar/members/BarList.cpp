@@ -65,8 +65,16 @@ void BarList::addSpaced(ITDRMainBar::Kind kind, const QString& name, const QStri
             term.endSpacing == term.middleSpacing ? 0 : std::min(range.denseEnds, range.length / 2);
         const int gaps =
             2 * gapsIn(end, term.endSpacing) + gapsIn(range.length - 2 * end, term.middleSpacing);
-        add(kind, name, term, range.layers * (gaps + 1), length);
+        if (gaps >= range.leftOut)
+            add(kind, name, term, range.layers * (gaps + 1 - range.leftOut), length);
     }
+}
+
+void BarList::addSoMany(ITDRMainBar::Kind kind, const QString& name, const QString& text, Length length,
+                        int count)
+{
+    for (const Term& term : read(name, text, true))
+        add(kind, name, term, count, length);
 }
 
 void BarList::add(ITDRMainBar::Kind kind, const QString& name, const Term& term, int count, Length length)

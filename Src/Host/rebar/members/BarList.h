@@ -22,12 +22,20 @@ public:
         double length;
         int layers = 1;
         double denseEnds = 0; ///< at each end, this much takes the first of two spacings
+        int leftOut = 0;      ///< of each layer
     };
 
     void addCounted(const QString& name, const QString& text, Length length);
     void addSpaced(ITDRMainBar::Kind kind, const QString& name, const QString& text, Length length,
                    Range range);
 
+    /// So many of the bars that a spaced text specifies, wherever they lie.
+    void addSoMany(ITDRMainBar::Kind kind, const QString& name, const QString& text, Length length,
+                   int count);
+
+    const std::vector<ITDRMainBar>& bars() const { return m_bars; }
+    /// A failure when a text could not be read.
+    const HXVResult& result() const { return m_result; }
     /// Replaces the object's bars. It fails, and leaves them, when a text could not be read.
     HXVResult store(ITDRProject& project, const IHXVElementDrawObj* object) const;
 

@@ -3,15 +3,14 @@
 
 #include "StructFloorHeights.h"
 #include "TDRColumnStructFloorHeightItemDrawer.h"
+#include "column/panel/ColumnPick.h"
 #include "column/panel/TDRColumnDataSort.h"
 #include "column/panel/TDRColumnEditClassifyWidget.h"
 #include "column/panel/TDRColumnHoopHelper.h"
 #include "common/HostUtils.h"
 #include "host/HXVCore.h"
 #include "host/Log64.h"
-#include "host/RBQBarViewer.h"
 #include "host/TDRProgressDialog.h"
-#include "host/WNZCommon.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -19,10 +18,6 @@
 namespace {
 
 using Self = TDRColumnClassifyCalculateWidget;
-
-constexpr char kPickCommand[] = "TDRCMD_EDIT_COLUMNSELECT";
-constexpr int kPickMode = 12;
-constexpr QStringView kFillColor = u"FillColor";
 
 QSettings panelSettings()
 {
@@ -89,7 +84,7 @@ TDRColumnClassifyCalculateWidget::~TDRColumnClassifyCalculateWidget()
     m_pService->model()->listenerManager()->removeListener(this);
     m_pDiagramWidget->disableBar3dListener();
 
-    restoreFillColors();
+    m_fillColors.restore(m_pService->model());
     letGoOfClassification();
     if (m_pService->commandManager()->runningCommandName() == "TDRCMD_EDIT_STRAIGHTBARONLYSELECT") {
         m_pService->commandManager()->endRunningCommand();
@@ -142,10 +137,7 @@ void TDRColumnClassifyCalculateWidget::savePanelState() const
 
 void TDRColumnClassifyCalculateWidget::onPickUpColumn()
 {
-    IHXVCommandManager* commands = m_pService->commandManager();
-    if (commands->runningCommandName() == kPickCommand)
-        commands->endRunningCommand();
-    commands->runCommand(kPickCommand, {m_pickLink.resultCallback(this, &Self::onColumnsPicked)}, kPickMode);
+    startColumnPick(m_pService, m_pickLink.resultCallback(this, &Self::onColumnsPicked));
     parentWidget()->hide();
     m_pDiagramWidget->hideViewOprForm();
 }
@@ -169,7 +161,7 @@ void TDRColumnClassifyCalculateWidget::onColumnsPicked(std::vector<IHXVElementDr
             loadColumns(columns);
     }
     if (adds)
-        restoreFillColors();
+        m_fillColors.restore(m_pService->model());
     parentWidget()->show();
 }
 
@@ -180,8 +172,7 @@ void TDRColumnClassifyCalculateWidget::loadColumns(const std::vector<IHXVElement
         if (TDRColumnCommon::judgeColumnMarkedState(column) != EnStraightBarMarkState::FullyMarked)
             continue;
         marked << column;
-        if (!m_fillColors.contains(column->id()))
-            m_fillColors.insert(column->id(), column->properties()->intValue(kFillColor));
+        m_fillColors.keep(column);
     }
     buildStructFloorHeightGroups(marked);
     claimHostSelection();
@@ -208,17 +199,6 @@ void TDRColumnClassifyCalculateWidget::addToCurrentFolder(std::vector<IHXVElemen
     columns.erase(std::remove_if(columns.begin(), columns.end(), isStranger), columns.end());
     const SuspendedPainting suspended(m_pEditClassifyWidget->itemsView());
     folders()->addColumnsToCurrent(columns);
-}
-
-void TDRColumnClassifyCalculateWidget::restoreFillColors()
-{
-    const ModelEdit edit(m_pService->model());
-    for (auto color = m_fillColors.cbegin(); color != m_fillColors.cend(); ++color) {
-        // Writing the colour that a column has anyway would still modify the project.
-        IHXVElementDrawObj* column = findColumn(color.key());
-        if (column && column->properties()->intValue(kFillColor) != color.value())
-            column->properties()->setInt(kFillColor, color.value(), Notify);
-    }
 }
 
 // The floor-height groups
@@ -557,9 +537,7 @@ void TDRColumnClassifyCalculateWidget::onCalculateClick()
             const ModelEdit edit(m_pService->model());
             m_calculator.doCalculate(this);
         }
-        QDockWidget* dock = g_pUIService->frameManager()->findDockFrame(TDRBarsFrame::kName);
-        if (auto* bars = qobject_cast<TDRBarsFrame*>(dock))
-            bars->updateBars();
+        updateBarsDock();
     }
     m_pService->project()->setModified(true);
 

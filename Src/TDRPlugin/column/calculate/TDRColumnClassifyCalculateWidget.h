@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column/panel/KeptFillColors.h"
 #include "column/panel/TDRColumnDragListModel.h"
 #include "common/PickLink.h"
 #include "host/TDRBarArrangeDiagram.h"
@@ -48,7 +49,6 @@ private:
     void loadColumns(const std::vector<IHXVElementDrawObj*>& columns);
     void onSelectClassifyColumn();
     void addToCurrentFolder(std::vector<IHXVElementDrawObj*> columns);
-    void restoreFillColors();
 
     // The floor-height groups
     void buildStructFloorHeightGroups(const QList<IHXVElementDrawObj*>& columns);
@@ -111,5 +111,5 @@ private:
     bool m_bAddToClassification = false;
     bool m_bLockChanged = false;
     /// As they were when the window first loaded each column.
-    QHash<qint64, int> m_fillColors;
+    KeptFillColors m_fillColors;
 };

@@ -20,6 +20,8 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const Q
 {
     QFont font;
     font.setPointSize(points);
+    while (font.pointSize() > kBottomPoints && QFontMetrics(font).horizontalAdvance(text) > rect.width())
+        font.setPointSize(font.pointSize() - 1);
     painter->setFont(font);
     painter->setPen(color);
     painter->drawText(rect, Qt::AlignLeft, text);
