@@ -7,6 +7,12 @@ namespace {
 
 constexpr PickCommand kPickCommands[] = {
     {u"TDRCMD_EDIT_COLUMNSELECT", TElementType::Column},
+    {u"TDRCMD_EDIT_DIAMCHANGSELECT", TElementType::Column, {}, nullptr, PickCommand::StraightBars},
+    {u"TDRCMD_EDIT_MODIFYPILECLASSIFYQUERY",
+     TElementType::Column,
+     {},
+     nullptr,
+     PickCommand::ObjectsOfUpperFloor},
     {u"TDRCMD_EDIT_COLUMNNUMBEREDIT", TElementType::Column, u"柱编号"},
     {u"TDRCMD_EDIT_MODIFYBEAMNUM", TElementType::Beam, u"梁编号", isWantedBeam},
     {u"TDRCMD_EDIT_CLEARBEAMNUMBER", TElementType::Beam, u"清除梁编号"},

@@ -8,6 +8,7 @@ namespace host {
 struct PickCommand
 {
     using Running = CommandManager::Command;
+    enum Target { Objects, ObjectsOfUpperFloor, StraightBars };
 
     QStringView name;
     /// What can be picked, unless the command's callbacks name another type. In the context of foundation
@@ -17,6 +18,7 @@ struct PickCommand
     QStringView undoName = {};
     /// Narrows the pick further.
     bool (*accepts)(IHXVElementDrawObj* object, const Running& running) = nullptr;
+    Target target = Objects;
 };
 
 /// Null for a name that is no pick.
