@@ -53,8 +53,9 @@ void buildShowcase(IHXVService& service)
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
-    markColumns(service);
+    // Unmarked columns are passed over, so theirs is the one calculation that is left for the user to try.
     calculateMembers(service);
+    markColumns(service);
 }
 
 } // namespace sample

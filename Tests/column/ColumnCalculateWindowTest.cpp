@@ -31,7 +31,10 @@ protected:
     QListWidget* rows() { return child<QListWidget>(); }
     TDRColumnEditClassifyWidget* panel() { return child<TDRColumnEditClassifyWidget>(); }
     TDRColumnCalcClassficationWidget* folders() { return panel()->calcClassificationWidget(); }
-    const std::set<qint64>& shownIds() { return child<TDRColumnBarArrangeDiagramWidget>()->arrangeInfo().edoIds; }
+    const std::set<qint64>& shownIds()
+    {
+        return child<TDRColumnBarArrangeDiagramWidget>()->arrangeInfo().edoIds;
+    }
     std::string diagram() { return child<QWidget>("Elevation")->accessibleDescription().toStdString(); }
     bool hostPanelsEnabled() { return window().findChild<QWidget*>("DockElementList")->isEnabled(); }
 
@@ -85,9 +88,10 @@ TEST_F(ColumnCalculateWindowTest, GroupsThePickCalculatesEveryGroupAndUndoes)
     pickAll();
     ASSERT_TRUE(toolWindow()->isVisible());
     EXPECT_FALSE(hostPanelsEnabled());
-    EXPECT_THAT(groups(), ElementsAre("-1.50 1500 0 3500 700 2900 700: 14", "-1.50 1500 0 3600 600 3000 600: 5",
-                                      "-1.80 1800 0 3600 600 3000 600: 2", "-1.80 1800 0 3500 700 2900 700: 2",
-                                      "-1.50 1500 0 3600 600 0 0: 1"));
+    EXPECT_THAT(groups(),
+                ElementsAre("-1.50 1500 0 3500 700 2900 700: 14", "-1.50 1500 0 3600 600 3000 600: 5",
+                            "-1.80 1800 0 3600 600 3000 600: 2", "-1.80 1800 0 3500 700 2900 700: 2",
+                            "-1.50 1500 0 3600 600 0 0: 1"));
     EXPECT_EQ(diagram(), "KZ1 × 4\nKZ2 × 10");
     EXPECT_FALSE(service()->project()->isModified());
 
@@ -206,7 +210,8 @@ TEST_F(ColumnCalculateWindowTest, GroupsThatPrintAlikeAreBothCalculated)
 {
     open();
     service()->state()->setCurrentFloor(storey(3));
-    const QList<IHXVElementDrawObj*> columns{column(kInner, 3), column({12000, 6000}, 3), column({19200, 6000}, 3)};
+    const QList<IHXVElementDrawObj*> columns{column(kInner, 3), column({12000, 6000}, 3),
+                                             column({19200, 6000}, 3)};
     const double tops[] = {3600.004, 3600, 3600.0005};
     for (int i = 0; i < columns.size(); ++i)
         columns[i]->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", tops[i]);

@@ -92,7 +92,8 @@ TEST_F(ColumnRulesTest, LengthsFollowTheSettings)
     EXPECT_EQ(calculate(early), "4x4100 4x5500 4x3300 4x1800");
 
     // Both bars of a connection agree on where an embedded floor puts their joint.
-    host::addRecord(table(u"CalcParamSetting"), {{u"CalcParamID", 20020}, {u"CalcParamVal", storey(3)->id()}});
+    host::addRecord(table(u"CalcParamSetting"),
+                    {{u"CalcParamID", 20020}, {u"CalcParamVal", storey(3)->id()}});
     EXPECT_EQ(calculate(column(kInner, 2)), "4x4100 4x4100");
     EXPECT_EQ(calculate(column(kInner, 3)), "4x2800 4x2100");
 }
@@ -172,8 +173,9 @@ TEST_F(ColumnRulesTest, BarsAndHeightsFollowTheModelAndItsUndo)
 
     IHXVElementDrawObj* moved = column(kStopsEarly);
     change([&] {
-        moved->record().masterRecord(u"ShapeID").setStream(
-            u"WorldPoly", vtx::toStream(moved->shape()->outline().translated(-9600, 0)));
+        moved->record()
+            .masterRecord(u"ShapeID")
+            .setStream(u"WorldPoly", vtx::toStream(moved->shape()->outline().translated(-9600, 0)));
     });
     EXPECT_EQ(marksOf(moved), ".......... ..........");
     EXPECT_THAT(TDRColumnCommon::findDownColumn(column(kStartsLate, 2)), ElementsAre(moved));
@@ -206,7 +208,7 @@ TEST_F(ColumnRulesTest, ThePlanShowsMarksAndTheFloorAbove)
     open();
     press("TDR_EditColumnAutoMarkAc");
     screenshot(&window(), "column-plan");
-    plan()->ZoomToBox({{-600, -600}, {600, 600}});
+    window().modelViewer()->viewer()->ZoomToBox({{-600, -600}, {600, 600}});
     const QImage alone = plan()->grab().toImage();
 
     g_pUIService->runAction("TDR_EditColumnCurAndUpFloorVisibleAc");

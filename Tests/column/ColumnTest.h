@@ -10,11 +10,11 @@ class ColumnTest : public WorkbenchTest
 {
 protected:
     // Places of columns.
-    static constexpr QPointF kCorner{0, 0};             ///< 600 wide on the ground floor, 550 above
-    static constexpr QPointF kInner{6000, 6000};        ///< bars of 22 on the ground floor, of 20 above
-    static constexpr QPointF kOnDeepRaft{12000, 8700};  ///< an inner column too
-    static constexpr QPointF kStopsEarly{25200, 6000};  ///< on the ground floor only
-    static constexpr QPointF kStartsLate{15600, 6000};  ///< on the upper floors only
+    static constexpr QPointF kCorner{0, 0};            ///< 600 wide on the ground floor, 550 above
+    static constexpr QPointF kInner{6000, 6000};       ///< bars of 22 on the ground floor, of 20 above
+    static constexpr QPointF kOnDeepRaft{12000, 8700}; ///< an inner column too
+    static constexpr QPointF kStopsEarly{25200, 6000}; ///< on the ground floor only
+    static constexpr QPointF kStartsLate{15600, 6000}; ///< on the upper floors only
 
     /// Storey 1 is the ground floor.
     IHXVFloor* storey(int number) { return service()->model()->floors().at(number); }

@@ -37,6 +37,13 @@ TEST_F(GatherCalculationTest, TheShowcaseComesCalculatedByTheRules)
     EXPECT_THAT(barsOf(objects(TElementType::SlabForceBar)[4]), ElementsAre("受力筋 31x10 7300"));
     EXPECT_THAT(barsOf(objects(TElementType::NegReinforcement)[2]), ElementsAre("负筋 37x8 2640"));
 
+    // Only the columns are left to be calculated.
+    const IHXVElementDrawObj* column = objects(TElementType::Column)[0];
+    EXPECT_THAT(barsOf(column), ElementsAre());
+    press("CVK_GatherCalcAc");
+    EXPECT_EQ(barsOf(column).value(0), "插筋 2x22 2920");
+
+    saveAndReopen();
     press("CVK_GatherCalcAc");
     EXPECT_FALSE(service()->project()->isModified());
     EXPECT_EQ(service()->commandLog()->undoCount(), 0);

@@ -1,6 +1,7 @@
 #include "GatherCalculation.h"
 
 #include "Host/store/Records.h"
+#include "column/ColumnCalculation.h"
 #include "members/MemberBars.h"
 
 namespace host {
@@ -13,6 +14,7 @@ struct Kind
 };
 
 constexpr Kind kKinds[] = {
+    {TElementType::Column, calculateColumn},
     {TElementType::ShearWall, calculateWall},
     {TElementType::Beam, calculateBeam},
     {TElementType::FoundationBeam, calculateBeam},

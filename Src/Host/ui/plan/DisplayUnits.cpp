@@ -103,10 +103,6 @@ void HXVGeometryDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementD
 void TDRColumnDisplayUnit::draw(const HXVDisplayContext& context, IHXVElementDrawObj* object) const
 {
     HXVGeometryDisplayUnit::draw(context, object);
-    if (const int tint = object->record().getInt(u"FillColor"); tint != 0 && !context.selected) {
-        context.painter.setBrush(QColor(qBlue(tint), qGreen(tint), qRed(tint), 140));
-        context.painter.drawPolygon(context.toScreen.map(object->shape()->outline()));
-    }
     if (m_isInclined(object)) {
         const QRectF box = context.toScreen.map(object->shape()->outline()).boundingRect();
         context.painter.drawLine(box.topLeft(), box.bottomRight());
