@@ -18,6 +18,9 @@ void CommandManager::interruptCommand(Interruption how)
     std::vector<IHXVElementDrawObj*> nothing;
     if (how == AsIfEscape && interrupted.callbacks.picked)
         interrupted.callbacks.picked(nothing);
+    std::vector<ITDRColumnStraightBar*> noBars;
+    if (how == AsIfEscape && interrupted.callbacks.pickedBars)
+        interrupted.callbacks.pickedBars(noBars);
 }
 
 } // namespace host

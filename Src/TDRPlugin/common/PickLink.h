@@ -10,10 +10,10 @@ class PickLink
 public:
     using Objects = std::vector<IHXVElementDrawObj*>;
 
-    template <class Window>
-    std::function<void(Objects&)> resultCallback(Window* window, void (Window::*onPickResult)(Objects&)) const
+    template <class Window, class Picked>
+    std::function<void(Picked&)> resultCallback(Window* window, void (Window::*onPickResult)(Picked&)) const
     {
-        return [link = std::weak_ptr(m_link), token = m_token, window, onPickResult](Objects& objects) {
+        return [link = std::weak_ptr(m_link), token = m_token, window, onPickResult](Picked& objects) {
             if (!link.expired())
                 (window->*onPickResult)(objects);
         };

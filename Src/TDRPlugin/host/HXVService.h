@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+class ITDRColumnStraightBar;
+
 /// Which kind of element the host's navigation is on, as commands and windows ask for it.
 namespace HostContext {
 enum : int { FoundationBeam = 2, Column = 11, Beam = 23, Raft = 296 };
@@ -56,6 +58,8 @@ struct HXVPickCallbacks
     std::function<int()> elementType = {};
     std::function<int()> direction = {};
     std::function<int()> subTypeMask = {};
+    /// Takes the place of `picked` in a pick of the straight bars of columns.
+    std::function<void(std::vector<ITDRColumnStraightBar*>& bars)> pickedBars = {};
 };
 
 /// Runs the one interactive command that has the model view at a time.

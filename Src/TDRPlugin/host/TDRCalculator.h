@@ -14,7 +14,13 @@ class QWidget;
 
 /// The ids of the calculation parameters.
 namespace TDRCalcParam {
-enum : int { SideDowelBend = 20014, EmbeddedFloors = 20020, LengthModulus = 20900 };
+enum : int { SideDowelBend = 20014, EmbeddedFloors = 20020, JointDiameter = 20165, LengthModulus = 20900 };
+}
+
+/// The values of TDRCalcParam::JointDiameter: which of two bars decides the type of their joint. With any
+/// other value, the lower one does.
+namespace TDRJointDiameter {
+enum : int { Thinner = 1, Thicker = 2 };
 }
 
 /// The calculation parameters that hold for one column: its own, else the project's, else the defaults.

@@ -4,11 +4,22 @@
 
 #include "host/RBQSectionBarEditor.h"
 
+#include <set>
 #include <unordered_map>
 
 class IHXVService;
 
-enum TRBQJointType : int { JointAsSet = -1, JointLap = 0, JointElectroslag = 3, JointThreaded = 5 };
+enum TRBQJointType : int {
+    JointAsSet = -1,
+    JointLap = 0,
+    JointElectroslag = 3,
+    JointThreaded = 5,
+    JointThreadedRightLeft = 10,
+    JointThreadedLeftRight = 11,
+};
+
+/// Whose diameter a bar takes when the bar above it has another.
+enum TDRDiamDiffMode : int { DiamOfThickerBar = -1, DiamOfUpperFloor = 1, DiamOfThisFloor = 2 };
 
 /// One longitudinal bar of one column: a handle on its record in the table "ColumnStraightBar".
 /// A bar is marked when each end either continues in another bar or is known not to.
@@ -31,6 +42,13 @@ public:
     bool isCorner() const { return m_record.getBool(u"IsCorner"); }
     int barLevel() const { return m_record.getInt(u"BarLevel"); }
     double diameter() const { return m_record.getDouble(u"Diameter"); }
+    TDRDiamDiffMode diamDiffMode() const
+    {
+        return TDRDiamDiffMode(m_record.getInt(u"DiamDiffMode", DiamOfThickerBar));
+    }
+    void setDiamDiffMode(TDRDiamDiffMode mode) const { m_record.setInt(u"DiamDiffMode", mode); }
+    /// What the bar is cut from: the section's diameter, or that of the bar above.
+    double realDiameter() const;
 
     /// Of the joint at the bar's foot.
     TRBQJointType jointType() const { return TRBQJointType(m_record.getInt(u"JointType", JointAsSet)); }
@@ -57,6 +75,41 @@ private:
     HXVDBRecord m_record;
 };
 
+/// The straight bars that are highlighted in the plan.
+class TDRColumnStraightBarSelSet
+{
+public:
+    /// The plan hears of the changes once, when the outermost update ends.
+    void beginUpdate() { ++m_updateDepth; }
+    void endUpdate();
+    void add(const ITDRColumnStraightBar& bar) { m_changed |= m_ids.insert(bar.id()).second; }
+    void remove(const ITDRColumnStraightBar& bar) { m_changed |= m_ids.erase(bar.id()) > 0; }
+    void clear() { m_changed |= !std::exchange(m_ids, {}).empty(); }
+
+    bool contains(const ITDRColumnStraightBar& bar) const { return m_ids.count(bar.id()) > 0; }
+    /// Those that still exist, in id order.
+    std::vector<ITDRColumnStraightBar*> bars() const;
+
+private:
+    std::set<qint64> m_ids;
+    int m_updateDepth = 0;
+    bool m_changed = false;
+};
+
+/// The bar selection may be changed only through one of these.
+class TDRColumnStraightBarSelUpdate
+{
+public:
+    TDRColumnStraightBarSelUpdate();
+    ~TDRColumnStraightBarSelUpdate() { m_selection->endUpdate(); }
+    Q_DISABLE_COPY_MOVE(TDRColumnStraightBarSelUpdate)
+
+    TDRColumnStraightBarSelSet* operator->() const { return m_selection; }
+
+private:
+    TDRColumnStraightBarSelSet* m_selection;
+};
+
 /// The straight bars of the columns of the current project. The pointers last until the project closes.
 class TDRColumnStraightBarManager
 {
@@ -69,17 +122,28 @@ public:
     /// Null when the bar does not exist, or no longer does.
     ITDRColumnStraightBar* find(qint64 id);
     QVector<ITDRColumnStraightBar*> findByOwnerId(qint64 columnId);
+    TDRColumnStraightBarSelSet* selSet() { return &m_selection; }
 
 private:
     ITDRColumnStraightBar* barOf(HXVDBRecord record);
 
     IHXVService* m_service = nullptr;
     std::unordered_map<const vtx::CDBRecord*, ITDRColumnStraightBar> m_bars;
+    TDRColumnStraightBarSelSet m_selection;
 };
 
 struct TDRColumnStraightBarCommon
 {
     static void createColumnStraightBar(const IHXVElementDrawObj* column, const RBQSBEPointBarEO& point);
+
+    // Null when the bar is not connected at that end.
+    static ITDRColumnStraightBar* upStraightBar(const ITDRColumnStraightBar* bar);
+    static ITDRColumnStraightBar* downStraightBar(const ITDRColumnStraightBar* bar);
+
+    /// Stands for the diameter of a dowel or a bar that a foot has yet to be given.
+    static constexpr double s_dDiamOfDowelBarAnchor = 0;
+    /// The diameters that meet in the joint at the bar's foot, the lower first. Empty for a bar without one.
+    static std::vector<double> realUpLowerFloorStraightBarDiamVector(const ITDRColumnStraightBar* bar);
 };
 
 /// Locked columns keep their marks.
@@ -92,6 +156,9 @@ struct TDRColumnStraightBarAutoMarkOperation
 
 enum class EnStraightBarMarkState { Unmarked = 0, FullyMarked = 1, PartlyMarked = 2 };
 
+/// Whether the Upper and the Down ends of a column's bars are marked Fully, Partly or Not at all.
+enum class EnColumnMarkedState { All, None, UFDN, UFDP, UPDN, UPDP, UPDF, UNDP, UNDF };
+
 struct TDRColumnCommon
 {
     /// The columns of the next floor that overlap this one in the plan.
@@ -102,6 +169,8 @@ struct TDRColumnCommon
                                                  IHXVElementDrawObj* column);
     /// A column without bars is unmarked.
     static EnStraightBarMarkState judgeColumnMarkedState(const IHXVElementDrawObj* column);
+    static EnColumnMarkedState judgeColumnMarkedAllState(const IHXVElementDrawObj* column);
+    static bool isColumnLeftBottomIsHighPile(const IHXVElementDrawObj* column);
 
     static void reCalcColumnStraightBarPileState(const IHXVElementDrawObj* column,
                                                  const CVKSBESectionBarEO& section);

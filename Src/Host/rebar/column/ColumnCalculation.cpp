@@ -41,7 +41,7 @@ public:
     Joints(IHXVElementDrawObj* column, const TDRColumnStructFloorHeight& storey)
         : standsOnColumn(!TDRColumnCommon::findDownColumn(column).isEmpty())
         , foot(storey.bottomElev())
-        , m_settings(column)
+        , m_column(column)
     {
         const QString embeddedFloors =
             TDRColumnCalcSettingService(column).getValueByCalcID(TDRCalcParam::EmbeddedFloors);
@@ -55,12 +55,12 @@ public:
     /// Where the bar begins, above the foot of the column.
     double start(Bar bar) const
     {
-        const double d = bar.diameter();
+        const double d = bar.realDiameter();
         const double stagger = isLapped(bar) ? kLapStagger * d : std::max(kJointStagger * d, kShortestZone);
         return std::ceil(m_freeZone + (bar.isHighPile() ? stagger : 0));
     }
     /// How far the bar from below reaches beyond that.
-    double lap(Bar bar) const { return isLapped(bar) ? kLap * bar.diameter() : 0; }
+    double lap(Bar bar) const { return isLapped(bar) ? kLap * bar.realDiameter() : 0; }
 
     const bool standsOnColumn;
     const double foot;
@@ -69,11 +69,10 @@ private:
     bool isLapped(Bar bar) const
     {
         const TRBQJointType own = bar.jointType();
-        return (own == JointAsSet ? m_settings.getJointType(bar.barLevel(), bar.diameter()) : own)
-               == JointLap;
+        return (own == JointAsSet ? jointTypeAsSet(m_column, bar) : own) == JointLap;
     }
 
-    TDRJointSettingParser m_settings;
+    IHXVElementDrawObj* m_column;
     double m_freeZone; ///< no joint lies this near to the floor
 };
 
@@ -129,7 +128,8 @@ private:
         } else {
             const Sum straight =
                 Sum().add(m_storey.netHeight() + m_storey.beamHeight()).add(-start).add(-kColumnCover);
-            addLine("封顶纵筋", bar, straight, {start, start + straight.value, 0, kTopBend * bar.diameter()});
+            addLine("封顶纵筋", bar, straight,
+                    {start, start + straight.value, 0, kTopBend * bar.realDiameter()});
         }
     }
 
@@ -137,14 +137,14 @@ private:
     {
         const bool inFoundation = !m_joints.standsOnColumn && m_storey.foundationThickness() > kColumnCover;
         const double depth = inFoundation ? m_storey.foundationThickness() - kColumnCover
-                                          : kStraightAnchorage * bar.diameter();
+                                          : kStraightAnchorage * bar.realDiameter();
         const Sum straight = Sum().add(depth).add(m_joints.start(bar)).add(m_joints.lap(bar));
         addLine("插筋", bar, straight, {-depth, straight.value - depth, inFoundation ? dowelBend(bar) : 0});
     }
 
     double dowelBend(Bar bar) const
     {
-        const double d = bar.diameter();
+        const double d = bar.realDiameter();
         if (bar.isCorner())
             return kDowelBend * d;
 
@@ -160,7 +160,8 @@ private:
     double bendDeduction(Bar bar) const
     {
         const HXVDBRecord setting = m_model.table(u"BendSetting").Find(u"BendID", kRightAngle);
-        return setting.getDouble("Deduct" + QString::number(bar.barLevel()), kBendDeduction) * bar.diameter();
+        return setting.getDouble("Deduct" + QString::number(bar.barLevel()), kBendDeduction)
+               * bar.realDiameter();
     }
 
     void addLine(const QString& name, Bar bar, Sum length, const ITDRMainBar::Course& course)
@@ -169,7 +170,7 @@ private:
             length.add(bend).add(-bendDeduction(bar));
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const ITDRMainBar& line) {
             return line.formula == length.text && line.name == name && line.level == bar.barLevel()
-                   && line.diameter == bar.diameter();
+                   && line.diameter == bar.realDiameter();
         });
         if (same != lines.end()) {
             ++same->count;
@@ -179,7 +180,7 @@ private:
         lines.push_back({ITDRMainBar::Longitudinal,
                          name,
                          bar.barLevel(),
-                         bar.diameter(),
+                         bar.realDiameter(),
                          1,
                          cut,
                          {},

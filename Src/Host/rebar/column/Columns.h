@@ -17,6 +17,11 @@ void syncStraightBars(IHXVElementDrawObj* column);
 /// Also unmarks the ends that the bar was connected to.
 void clearMarks(ITDRColumnStraightBar bar);
 
+/// Of what comes up to the bar's foot: the bar below, or a dowel as thick as the bar itself.
+double lowerDiameter(ITDRColumnStraightBar bar);
+/// The type of the joint at the bar's foot, unless the bar has one of its own.
+TRBQJointType jointTypeAsSet(IHXVElementDrawObj* column, ITDRColumnStraightBar bar);
+
 inline bool isFullyMarked(const IHXVElementDrawObj* column)
 {
     return TDRColumnCommon::judgeColumnMarkedState(column) == EnStraightBarMarkState::FullyMarked;

@@ -59,6 +59,7 @@ void TDRColumnStraightBarManager::resetService(IHXVService* service)
 {
     m_service = service;
     m_bars.clear();
+    m_selection = {};
 }
 
 ITDRColumnStraightBar* TDRColumnStraightBarManager::find(qint64 id)

@@ -145,8 +145,9 @@ void host::paintNeighbourColumns(const HXVDisplayContext& context, const IHXVFlo
     const QRectF visible = context.toScreen.inverted().mapRect(QRectF(context.painter.viewport()));
     for (const IHXVElementDrawObj* column :
          columnsIn(model, floorAbove(model, floor.id(), storeys), visible)) {
+        const bool selected = context.service->state()->selection()->contains(column);
         context.painter.setPen(QPen(QColor(kNeighbourColour), 1, Qt::DashLine));
-        context.painter.setBrush(Qt::NoBrush);
+        context.painter.setBrush(selected ? QBrush(QColor(kSelectionColour)) : QBrush());
         context.painter.drawPolygon(context.toScreen.map(column->shape()->outline()));
         drawBars(context, column, kSmallestScaleWithBarMarks, kNeighbourColour,
                  [&](Bar, QPointF place, double radius) {

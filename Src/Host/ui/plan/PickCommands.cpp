@@ -7,9 +7,16 @@ namespace {
 
 constexpr PickCommand kPickCommands[] = {
     {u"TDRCMD_EDIT_COLUMNSELECT", TElementType::Column},
+    {u"TDRCMD_EDIT_DIAMCHANGSELECT", TElementType::Column, {}, nullptr, PickCommand::StraightBars},
+    {u"TDRCMD_EDIT_MODIFYPILECLASSIFYQUERY",
+     TElementType::Column,
+     {},
+     nullptr,
+     PickCommand::ObjectsOfUpperFloor},
     {u"TDRCMD_EDIT_COLUMNNUMBEREDIT", TElementType::Column, u"柱编号"},
     {u"TDRCMD_EDIT_MODIFYBEAMNUM", TElementType::Beam, u"梁编号", isWantedBeam},
-    {u"TDRCMD_EDIT_CLEARBEAMNUMBER", TElementType::Beam, u"清除梁编号", nullptr, true},
+    {u"TDRCMD_EDIT_CLEARBEAMNUMBER", TElementType::Beam, u"清除梁编号", nullptr,
+     PickCommand::BeamsOfBothKinds},
     {u"TDRCMD_EDIT_MODIFYWALLNUM", TElementType::ShearWall, u"墙编号"},
     {u"TDRCMD_EDIT_CLEARWALLNUMBER", TElementType::ShearWall, u"清除墙编号"},
     {u"TDRCMD_EDIT_MODIFYNEGREINFORCEMENTNUM", TElementType::NegReinforcement, u"负筋编号", isWantedBar},

@@ -8,6 +8,7 @@ namespace host {
 struct PickCommand
 {
     using Running = CommandManager::Command;
+    enum Target { Objects, ObjectsOfUpperFloor, BeamsOfBothKinds, StraightBars };
 
     QStringView name;
     /// What can be picked, unless the command's callbacks name another type. In the context of foundation
@@ -17,8 +18,7 @@ struct PickCommand
     QStringView undoName = {};
     /// Narrows the pick further.
     bool (*accepts)(IHXVElementDrawObj* object, const Running& running) = nullptr;
-    /// For a pick of beams whose window names no type, and may have been opened in the other context.
-    bool takesFoundationBeamsToo = false;
+    Target target = Objects;
 };
 
 /// Null for a name that is no pick.

@@ -1,7 +1,9 @@
 #include "Picker.h"
 
+#include "BarPicking.h"
 #include "Host/model/CommandLog.h"
 #include "Host/model/ElementKinds.h"
+#include "Host/rebar/column/Columns.h"
 #include "PlanStyle.h"
 
 #include <QPainterPath>
@@ -56,16 +58,21 @@ QString Picker::prompt() const
     if (!isPicking())
         return "点选或框选图元，Delete 删除；滚轮缩放，按住中键平移";
     return QStringLiteral("请选择%1：点选、框选或 Ctrl+A 全选；右键或 Enter 确认，Esc 退出")
-        .arg(elementKind(focusType()).name);
+        .arg(QString(picks(PickCommand::StraightBars)          ? "%1纵筋"
+                     : picks(PickCommand::ObjectsOfUpperFloor) ? "上层%1"
+                                                               : "%1")
+                 .arg(elementKind(focusType()).name));
 }
 
 QList<IHXVElementDrawObj*> Picker::candidates(int elementType) const
 {
     const IHXVFloor* floor = m_service->state()->currentFloor();
+    if (floor && picks(PickCommand::ObjectsOfUpperFloor))
+        floor = floorAbove(Model::of(m_service->model()), floor->id(), 1);
     if (!floor)
         return {};
-    const PickCommand* command = pick();
-    if (command && command->takesFoundationBeamsToo)
+    // Such a pick's window names no type, and may have been opened in the other context.
+    if (picks(PickCommand::BeamsOfBothKinds))
         return floor->drawObjs({TElementType::Beam, TElementType::FoundationBeam});
     return accepted(floor->drawObjs({elementType}));
 }
@@ -101,6 +108,8 @@ IHXVElementDrawObj* Picker::objectAt(QPointF point, double tolerance) const
 void Picker::click(QPointF point, double tolerance, bool extend)
 {
     IHXVElementDrawObj* object = objectAt(point, tolerance);
+    if (object && picks(PickCommand::StraightBars))
+        return toggleBarsAt(object, point, tolerance);
     IHXVSelection* selection = m_service->state()->selection();
     if ((extend || isPicking()) && selection->contains(object)) {
         for (IHXVElementDrawObj* owner : withChain(object))
@@ -117,12 +126,18 @@ void Picker::selectIn(const QRectF& box, bool extend)
         if (touches(object, box))
             touched << object;
     }
-    select(touched, extend);
+    if (picks(PickCommand::StraightBars))
+        selectBars(touched, box);
+    else
+        select(touched, extend);
 }
 
 void Picker::selectAll()
 {
-    select(candidates(focusType()), false);
+    if (picks(PickCommand::StraightBars))
+        selectBars(candidates(focusType()));
+    else
+        select(candidates(focusType()), false);
 }
 
 QList<IHXVElementDrawObj*> Picker::withChain(IHXVElementDrawObj* object) const
@@ -158,6 +173,8 @@ void Picker::deliver()
 
     // A copy, since the callback may start another command.
     const auto picked = running().callbacks.picked;
+    const auto pickedBars = running().callbacks.pickedBars;
+    std::vector<ITDRColumnStraightBar*> bars = TDRColumnStraightBarManager::instance()->selSet()->bars();
     // The window may have narrowed the pick since these were selected.
     const auto& selected = m_service->state()->selection()->objects();
     std::vector<IHXVElementDrawObj*> objects = firstOwnersOf(accepted({selected.begin(), selected.end()}));
@@ -165,6 +182,8 @@ void Picker::deliver()
         m_service->commandManager()->endRunningCommand();
         if (picked)
             picked(objects);
+        if (pickedBars)
+            pickedBars(bars);
     } else if (picked) {
         auto& log = static_cast<CommandLog&>(*m_service->commandLog());
         log.beginEntry();

@@ -17,6 +17,7 @@ public:
     }
 
     bool isPicking() const { return pick(); }
+    bool picks(PickCommand::Target target) const { return pick() && pick()->target == target; }
     /// The element type that the user is working on: the pick's, or else the current one.
     int focusType() const;
     /// For the status bar.

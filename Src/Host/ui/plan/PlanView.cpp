@@ -1,9 +1,11 @@
 #include "PlanView.h"
 
+#include "BarPicking.h"
 #include "ColumnMarks.h"
 #include "Host/ui/Icons.h"
 #include "PlanPainter.h"
 #include "PlanStyle.h"
+#include "host/TDRColumnModel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -73,6 +75,7 @@ void PlanView::onServiceChanged(int code)
     if (code == HXVNotice::RunningCommandChanged) {
         setCursor(m_picker.isPicking() ? Qt::CrossCursor : Qt::ArrowCursor);
         m_service->state()->selection()->clear();
+        TDRColumnStraightBarSelUpdate()->clear();
         if (m_picker.isPicking()) {
             activateWindow();
             setFocus();
@@ -130,9 +133,11 @@ void PlanView::drawPlan()
     const IHXVFloor* floor = m_service->state()->currentFloor();
     if (floor && !m_service->model()->drawObjManager()->query(floor->id(), kAnyElementType).isEmpty()) {
         paintFloor({painter, m_service, toScreen(), m_displayMode}, *floor, m_picker.focusType(), rect());
-        if (m_neighbourFloor != 0 && m_picker.focusType() == TElementType::Column)
+        const int neighbourFloor = m_picker.picks(PickCommand::ObjectsOfUpperFloor) ? 1 : m_neighbourFloor;
+        if (neighbourFloor != 0 && m_picker.focusType() == TElementType::Column)
             paintNeighbourColumns({painter, m_service, toScreen(), m_displayMode, true}, *floor,
-                                  m_neighbourFloor);
+                                  neighbourFloor);
+        paintSelectedBars({painter, m_service, toScreen()}, *floor);
     } else {
         painter.setPen(QColor(kNameColour));
         painter.drawText(rect(), Qt::AlignCenter, "本层没有图元");

@@ -1,6 +1,7 @@
 #include "ClassifyController.h"
 
 #include "TDRColumnDataSort.h"
+#include "TDRGroupClassifyItemData.h"
 #include "host/ViewManager.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,13 @@ vtx::CBox3d withSurroundings(vtx::CBox3d box)
 bool isBeam(const IHXVElementDrawObj* edo)
 {
     return edo->elementType() == TElementType::Beam || edo->elementType() == TElementType::FoundationBeam;
+}
+
+/// Equal for all tiles of a list that has no sub-groups.
+std::pair<int, int> subGroupOf(const TDRClassifyItemData* tile)
+{
+    const auto* grouped = dynamic_cast<const TDRGroupClassifyItemData*>(tile);
+    return grouped ? std::pair(grouped->m_nParentGroupIndex, grouped->m_nGroupIndex) : std::pair(0, 0);
 }
 
 } // namespace
@@ -83,9 +91,10 @@ void ClassifyController::setGroups(std::vector<TDRClassifyGroupData*>* groups, i
     m_pItemsModel->setGroup(nullptr);
     m_classifyModel.setGroups(groups);
     m_views.cards->setCurrentIndex(m_classifyModel.index(current));
+    // Sorted first, since a grouped model shows a copy.
+    restoreSortOrder();
     m_pItemsModel->setGroup(groupAt(current));
     clearHostSelection();
-    restoreSortOrder();
 }
 
 TDRClassifyGroupData* ClassifyController::currentGroup() const
@@ -291,6 +300,8 @@ void ClassifyController::sortTiles(TDRClassifyGroupData* group, SortType type)
     const TDRColumnDataSort sorter(m_pService);
     const ModelReset reset(m_pItemsModel);
     group->sortOn([&](TDRClassifyItemData* a, TDRClassifyItemData* b) {
+        if (const auto first = subGroupOf(a), second = subGroupOf(b); first != second)
+            return first < second;
         return type == ByName ? sorter.compareByName(a, b) : sorter.compareByNumber(a, b);
     });
 }
@@ -321,6 +332,8 @@ void ClassifyController::removeEdos()
         const ModelReset reset(&m_classifyModel);
         m_edosRemovedFunc(m_nCurrentIndex);
     }
+    // The reset has taken the highlight off the card.
+    m_views.cards->setCurrentIndex(m_classifyModel.index(m_nCurrentIndex));
     afterRemoveEdos();
     clearHostSelection();
 }
