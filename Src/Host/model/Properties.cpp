@@ -1,5 +1,6 @@
 #include "Properties.h"
 
+#include "Host/store/Expression.h"
 #include "Host/store/Values.h"
 #include "Model.h"
 
@@ -44,6 +45,18 @@ void Properties::write(QStringView name, const QVariant& value, HXVNotifyMode mo
         target.setValue(name, value);
     else
         m_model.notifier().writeQuietly(target, name, value);
+}
+
+const vtx::CDBField* Property::field() const
+{
+    const vtx::CDBTable* table = m_owner.object()->record().table();
+    return table ? table->GetField(m_name) : nullptr;
+}
+
+QString Property::defaultValue() const
+{
+    const auto expression = hasDefaultValue() ? Expression::parse(field()->GetDefaultExpr()) : std::nullopt;
+    return expression ? toText(expression->evaluate({[](const QString&) { return QVariant(); }})) : QString();
 }
 
 } // namespace host

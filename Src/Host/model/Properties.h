@@ -56,12 +56,26 @@ public:
     }
 
     QString name() const override { return m_name; }
+    bool hasDefaultValue() const override { return field() && !field()->GetDefaultExpr().isEmpty(); }
+    QString defaultValue() const override;
+    QString formula() const override { return field() ? field()->GetNullExpr() : QString(); }
+
     IHXVProperties* owner() const override { return &m_owner; }
     const IHXVPropertySchema* schema() const override { return this; }
     QString valueText() const override { return m_owner.stringValue(m_name); }
     int intValue() const override { return m_owner.intValue(m_name); }
+    void setValue(const QString& text, HXVNotifyMode mode) override { m_owner.setString(m_name, text, mode); }
+    void setIntValue(int value, HXVNotifyMode mode) override { m_owner.setInt(m_name, value, mode); }
+    void setValueText(const QString& text) override
+    {
+        setValue(text.isEmpty() ? defaultValue() : text, Notify);
+    }
+    void resetValue() override { m_owner.reset(m_name); }
 
 private:
+    /// Null when only the object's element has it.
+    const vtx::CDBField* field() const;
+
     IHXVProperties& m_owner;
     QString m_name;
 };

@@ -72,6 +72,7 @@ class HXVComponentPluginMgr
 {
 public:
     void registerDisplayBuilders(HXVDisplayManager* displays, IHXVProject* project) const;
+    void registerPropBuilderAndWriters() const;
     void refreshElementTypeEnable(const HXVElementTypeEnableMgr* enableMgr) { m_enabling = *enableMgr; }
     bool isElementTypeEnabled(int elementType) const
     {

@@ -49,6 +49,10 @@ class IHXVPropertySchema
 public:
     virtual ~IHXVPropertySchema() = default;
     virtual QString name() const = 0;
+    virtual bool hasDefaultValue() const = 0;
+    virtual QString defaultValue() const = 0;
+    /// What the property is computed from while it has no value; may be empty.
+    virtual QString formula() const = 0;
 };
 
 class IHXVProperty
@@ -59,6 +63,12 @@ public:
     virtual const IHXVPropertySchema* schema() const = 0;
     virtual QString valueText() const = 0;
     virtual int intValue() const = 0;
+
+    virtual void setValue(const QString& text, HXVNotifyMode mode) = 0;
+    virtual void setIntValue(int value, HXVNotifyMode mode) = 0;
+    /// As the user would: an empty text stands for the default value.
+    virtual void setValueText(const QString& text) = 0;
+    virtual void resetValue() = 0;
 };
 
 /// A drawn object shows its element's value of each property for which it has none of its own.
