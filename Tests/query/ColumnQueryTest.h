@@ -75,24 +75,6 @@ protected:
     }
     QStringList fromMenu(const QString& entry = {}) { return Lists::fromMenu(tileList(), entry); }
 
-    static QVector<ITDRColumnStraightBar*> barsOf(const IHXVElementDrawObj* edo)
-    {
-        return TDRColumnStraightBarManager::instance()->findByOwnerId(edo->id());
-    }
-    /// A letter for the top of each bar, then one for each foot: connected, bent, dowelled, or a dot.
-    static QString marksOf(const IHXVElementDrawObj* edo)
-    {
-        QString tops;
-        QString feet;
-        for (const ITDRColumnStraightBar* bar : barsOf(edo)) {
-            tops += QString(bar->above() ? "c" : "") + (bar->hasTopBend() ? "b" : "")
-                    + (bar->isTopMarked() ? "" : ".");
-            feet += QString(bar->below() ? "c" : "") + (bar->hasDowelBar() ? "d" : "")
-                    + (bar->isFootMarked() ? "" : ".");
-        }
-        return tops + ' ' + feet;
-    }
-
     void remove(IHXVElementDrawObj* edo)
     {
         const UndoEntry entry({"undo", "redo"});

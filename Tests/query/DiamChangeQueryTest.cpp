@@ -139,10 +139,8 @@ TEST_F(DiamChangeQueryTest, OnlyAJointThatDiffersFromTheSettingIsStoredAndYellow
         int stored;
         const char* shown;
     } cases[] = {
-        {"", "直螺纹连接", -1, "直"},
-        {"", "电渣压力焊连接", 3, "电"},
-        {"20165=1", "电渣压力焊连接", -1, "电"},
-        {"20165=0", "直螺纹连接", 5, "直"},
+        {"20165=2", "直螺纹连接", -1, "直"}, {"20165=2", "电渣压力焊连接", 3, "电"},
+        {"", "电渣压力焊连接", -1, "电"},    {"20165=0", "直螺纹连接", 5, "直"},
         {"", "直螺纹正反丝", 10, "正反"},
     };
     for (const auto& [setting, entry, stored, shown] : cases) {
