@@ -4,14 +4,19 @@
 
 namespace sample {
 
-void addShowcaseColumns(host::ModelBuilder& builder, Storey& storey, const Axes& axes, bool isGround)
+void addShowcaseColumns(host::ModelBuilder& builder, Storey& storey, const Axes& axes, int storeyNumber)
 {
-    if (isGround)
+    if (storeyNumber == 1)
         return storey.addColumns(storey.usualColumns());
 
     constexpr QPoint kStopsEarly(4, 1);
+    constexpr QPoint kGetsThicker(2, 0);
     const Storey::ColumnChoice usual = storey.usualColumns(550, 20);
-    storey.addColumns([&](QPoint node) { return node == kStopsEarly ? nullptr : usual(node); });
+    storey.addColumns([&](QPoint node) {
+        if (node == kGetsThicker && storeyNumber >= 3)
+            return storey.addColumnElement("KZ4", 500, 25);
+        return node == kStopsEarly ? nullptr : usual(node);
+    });
     builder.addColumn(storey.addColumnElement("LZ1", 400, 14), (axes.at({2, 1}) + axes.at({3, 1})) / 2);
 }
 

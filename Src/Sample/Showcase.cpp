@@ -46,9 +46,10 @@ void buildShowcase(IHXVService& service)
     buildFoundation(builder);
 
     double elevation = 0;
+    int storeyNumber = 0;
     for (const Level& level : kStoreys) {
         Storey storey(builder, builder.addFloor(level.name, elevation, level.height), kAxes);
-        addShowcaseColumns(builder, storey, kAxes, elevation == 0);
+        addShowcaseColumns(builder, storey, kAxes, ++storeyNumber);
         buildStorey(storey);
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;

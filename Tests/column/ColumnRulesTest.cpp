@@ -13,23 +13,6 @@ namespace {
 class ColumnRulesTest : public ColumnTest
 {
 protected:
-    static QVector<ITDRColumnStraightBar*> barsOf(const IHXVElementDrawObj* edo)
-    {
-        return TDRColumnStraightBarManager::instance()->findByOwnerId(edo->id());
-    }
-
-    /// The tops and then the feet of the bars: connected, bent, dowelled, or "." for unmarked.
-    static QString marksOf(const IHXVElementDrawObj* edo)
-    {
-        QString tops;
-        QString feet;
-        for (const ITDRColumnStraightBar* bar : barsOf(edo)) {
-            tops += bar->above() ? 'c' : bar->hasTopBend() ? 'b' : '.';
-            feet += bar->below() ? 'c' : bar->hasDowelBar() ? 'd' : '.';
-        }
-        return tops + ' ' + feet;
-    }
-
     static QString heightsOf(IHXVElementDrawObj* edo)
     {
         return edo->properties()->stringValue(u"ColumnBeamHeight") + ' '

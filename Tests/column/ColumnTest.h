@@ -28,6 +28,25 @@ protected:
         return nullptr;
     }
 
+    static QVector<ITDRColumnStraightBar*> barsOf(const IHXVElementDrawObj* edo)
+    {
+        return TDRColumnStraightBarManager::instance()->findByOwnerId(edo->id());
+    }
+
+    /// A letter for the top of each bar, then one for each foot: connected, bent, dowelled, or a dot.
+    static QString marksOf(const IHXVElementDrawObj* edo)
+    {
+        QString tops;
+        QString feet;
+        for (const ITDRColumnStraightBar* bar : barsOf(edo)) {
+            tops += QString(bar->above() ? "c" : "") + (bar->hasTopBend() ? "b" : "")
+                    + (bar->isTopMarked() ? "" : ".");
+            feet += QString(bar->below() ? "c" : "") + (bar->hasDowelBar() ? "d" : "")
+                    + (bar->isFootMarked() ? "" : ".");
+        }
+        return tops + ' ' + feet;
+    }
+
     /// The calculated longitudinal bars, as "count x length" each.
     QString lengthsOf(const IHXVElementDrawObj* edo)
     {

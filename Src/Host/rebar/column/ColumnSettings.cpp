@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::pair<int, QStringView> kDefaults[] = {
     {TDRCalcParam::SideDowelBend, u"hj>=LaE:150;hj<LaE:15*d"},
-    {TDRCalcParam::JointDiameter, u"2"},
+    {TDRCalcParam::JointDiameter, u"1"},
     {TDRCalcParam::LengthModulus, u"10"},
 };
 
