@@ -1,40 +1,79 @@
 #include "PropertyDock.h"
 
+#include "Host/model/PropertySheet.h"
+#include "host/HXVWidgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace host {
 namespace {
 
 constexpr char kExtraDataKey[] = "PropEditorViewer";
 
-struct Row
-{
-    QStringView property;
-    QStringView label;
-};
+enum Column { LabelColumn, ValueColumn };
+constexpr int kPropertyNameRole = Qt::UserRole;
 
-// A row shows when every selected object has its property.
-constexpr Row kRows[] = {
-    {u"Description", u"名称"},
-    {u"CodeNumber", u"编号"},
-    {u"SectionWidth", u"截面宽度"},
-    {u"SectionHeight", u"截面高度"},
-    {u"Thickness", u"厚度"},
-    {u"CornerBar", u"角筋"},
-    {u"BSideBar", u"B边一侧中部筋"},
-    {u"HSideBar", u"H边一侧中部筋"},
-    {u"SpanCount", u"跨数量"},
-    {u"TopThroughBar", u"上部通长筋"},
-    {u"BottomThroughBar", u"下部通长筋"},
-    {u"HoopBar", u"箍筋"},
-    {u"HorizontalBar", u"水平分布筋"},
-    {u"VerticalBar", u"垂直分布筋"},
-    {u"BarInfo", u"钢筋信息"},
-    {u"LeftLabel", u"左标注"},
-    {u"RightLabel", u"右标注"},
-    {u"SlabTemperatureBarNumber", u"温度筋编号"},
-    {u"SlabDistributedBarNumber", u"分布筋编号"},
-    {u"ReinforcementBarOwnerSlab", u"所属板编号"},
+/// Hands an edited text on, and leaves the cell to the next refresh.
+class ValueDelegate : public QStyledItemDelegate
+{
+public:
+    using Writer = std::function<void(const PropertySchema& schema, const QString& text)>;
+
+    ValueDelegate(Writer write, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_write(std::move(write))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        const PropertySchema* schema = schemaAt(index);
+        if (schema->choices.isEmpty())
+            return new QLineEdit(parent);
+
+        auto* box = new QComboBox(parent);
+        box->addItems(schema->choices);
+        box->setEditable(schema->input == PropertySchema::Typed);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        auto* self = const_cast<ValueDelegate*>(this);
+        connect(box, qOverload<int>(&QComboBox::activated), self, [self, box] {
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // So that a value which is none of the choices, such as "?", does not turn into the first.
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            box->setCurrentIndex(-1);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString text = editor->metaObject()->userProperty().read(editor).toString();
+        const PropertySchema& schema = *schemaAt(index);
+        if (text == index.data().toString() || (schema.input == PropertySchema::Chosen && text.isEmpty()))
+            return;
+        model->setData(index, text);
+        m_write(schema, text);
+    }
+
+private:
+    static const PropertySchema* schemaAt(const QModelIndex& index)
+    {
+        return findPropertySchema(index.data(kPropertyNameRole).toString());
+    }
+
+    Writer m_write;
 };
 
 } // namespace
@@ -43,6 +82,7 @@ PropertyDock::PropertyDock(IHXVService* service)
     : QDockWidget("属性")
     , m_service(service)
     , m_grid(new QTreeWidget)
+    , m_refusal(new QLabel)
     , m_watcher(service, [this](int) { m_refreshSoon.start(); })
 {
     setObjectName("DockProperties");
@@ -51,10 +91,30 @@ PropertyDock::PropertyDock(IHXVService* service)
     m_grid->setRootIsDecorated(false);
     m_grid->setAlternatingRowColors(true);
     m_grid->setStyleSheet("QTreeView::item { height: 24px; }");
-    m_grid->setColumnWidth(0, 110);
-    setWidget(m_grid);
+    m_grid->setColumnWidth(LabelColumn, 110);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegateForColumn(
+        ValueColumn,
+        new ValueDelegate([this](const PropertySchema& schema, const QString& text) { write(schema, text); },
+                          this));
+
+    m_refusal->setObjectName("Refusal");
+    m_refusal->setTextFormat(Qt::PlainText);
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet("color: #b02a37; padding: 4px;");
+    m_refusal->hide();
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins({});
+    layout->addWidget(m_grid);
+    layout->addWidget(m_refusal);
+    setWidget(content);
     service->registerExtraData(kExtraDataKey, static_cast<QWidget*>(m_grid));
 
+    const auto edit = [this](QTreeWidgetItem* item) { m_grid->editItem(item, ValueColumn); };
+    connect(m_grid, &QTreeWidget::itemClicked, this, edit);
+    connect(m_grid, &QTreeWidget::itemActivated, this, edit);
     m_refreshSoon.setSingleShot(true);
     connect(&m_refreshSoon, &QTimer::timeout, this, &PropertyDock::refresh);
     refresh();
@@ -62,14 +122,19 @@ PropertyDock::PropertyDock(IHXVService* service)
 
 PropertyDock::~PropertyDock()
 {
+    m_grid->clear(); // drops an open editor, whose loss of focus would write
     m_service->unregisterExtraData(kExtraDataKey);
 }
 
 void PropertyDock::refresh()
 {
     m_grid->clear();
-    if (const auto objects = m_service->state()->selection()->objects(); !objects.empty())
-        showObjects(objects);
+    if (auto selected = m_service->state()->selection()->objects(); selected != m_objects) {
+        m_objects = std::move(selected);
+        m_refusal->hide();
+    }
+    if (!m_objects.empty())
+        showObjects();
     else if (const IHXVFloor* floor = m_service->state()->currentFloor())
         showFloor(*floor);
 }
@@ -81,26 +146,35 @@ void PropertyDock::showFloor(const IHXVFloor& floor)
     addRow("层高", QString::number(floor.height()));
 }
 
-void PropertyDock::showObjects(const std::vector<IHXVElementDrawObj*>& objects)
+void PropertyDock::showObjects()
 {
-    const auto all = [&](const auto& holds) {
-        return std::all_of(objects.begin(), objects.end(),
-                           [&](IHXVElementDrawObj* object) { return holds(*object->properties()); });
-    };
-    addRow("选中图元", QString::number(objects.size()));
-    for (const Row& row : kRows) {
-        if (!all([&](const IHXVProperties& properties) { return properties.has(row.property); }))
+    addRow("选中图元", QString::number(m_objects.size()));
+    for (const auto& [schema, text] : PropertySheet(m_service, m_objects).rows()) {
+        QTreeWidgetItem* item = addRow(schema->label, text);
+        if (schema->input == PropertySchema::ReadOnly)
             continue;
-        const QString value = objects.front()->properties()->stringValue(row.property);
-        const bool agreed = all(
-            [&](const IHXVProperties& properties) { return properties.stringValue(row.property) == value; });
-        addRow(row.label.toString(), agreed ? value : "?");
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setData(ValueColumn, kPropertyNameRole, schema->name);
+        item->setForeground(LabelColumn, palette().link());
     }
 }
 
-void PropertyDock::addRow(const QString& label, const QString& value)
+QTreeWidgetItem* PropertyDock::addRow(const QString& label, const QString& value)
 {
-    new QTreeWidgetItem(m_grid, {label, value});
+    return new QTreeWidgetItem(m_grid, {label, value});
+}
+
+void PropertyDock::write(const PropertySchema& schema, const QString& text)
+{
+    const HXVResult result = PropertySheet(m_service, m_objects).write(schema, text);
+    m_refusal->setText(result.reason());
+    m_refusal->setVisible(!result);
+    m_refreshSoon.start();
 }
 
 } // namespace host
+
+void HXVComponentPluginMgr::registerPropBuilderAndWriters() const
+{
+    host::registerChoiceHandlers();
+}

@@ -5,11 +5,15 @@
 #include <QDockWidget>
 #include <QTimer>
 
+class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace host {
 
-/// Shows the properties of the selected objects, or those of the floor while nothing is selected.
+struct PropertySchema;
+
+/// Shows and edits the properties of the selected objects; while nothing is selected, shows the floor's.
 class PropertyDock : public QDockWidget
 {
     Q_OBJECT
@@ -21,11 +25,15 @@ public:
 private:
     void refresh();
     void showFloor(const IHXVFloor& floor);
-    void showObjects(const std::vector<IHXVElementDrawObj*>& objects);
-    void addRow(const QString& label, const QString& value);
+    void showObjects();
+    QTreeWidgetItem* addRow(const QString& label, const QString& value);
+    void write(const PropertySchema& schema, const QString& text);
 
     IHXVService* m_service;
+    /// Those that the rows show. The selection may be ahead of them by the time an edit ends.
+    std::vector<IHXVElementDrawObj*> m_objects;
     QTreeWidget* m_grid;
+    QLabel* m_refusal;
     QTimer m_refreshSoon;
     ServiceWatcher m_watcher;
 };

@@ -9,6 +9,9 @@
 #include "host/TDRCore.h"
 #include "host/TDRListeners.h"
 #include "host/TDRModel.h"
+#include "properties/TDRExprFunctions.h"
+#include "properties/TDRPropInfoBuilders.h"
+#include "properties/TDRPropInfoWriters.h"
 
 #include <QCoreApplication>
 
@@ -64,9 +67,22 @@ void TDRUIPluginRegister::upgraderExtraData()
 
 void TDRUIPluginRegister::registerAllButListeners()
 {
+    registerFunctions();
     registerExtraData();
     registerDisplayMode();
+    registerPropWriters();
+    registerPropBuilders();
     registerCheckRules();
+}
+
+void TDRUIPluginRegister::registerFunctions()
+{
+    const auto add = [this](std::unique_ptr<CXQRCustomFunction> function) {
+        xqrEngine()->functionCenter()->Register(function.get());
+        m_functions.push_back(std::move(function));
+    };
+    add(std::make_unique<TDRBeamPureHangingPosVisibleFunction>());
+    add(std::make_unique<TDRNegReinforcementBarLabelConstraintExprFunction>());
 }
 
 void TDRUIPluginRegister::registerExtraData()
@@ -93,6 +109,25 @@ void TDRUIPluginRegister::registerDisplayMode()
     for (const int elementType : {TElementType::Column, TElementType::OtherColumn})
         m_pService->displayManager()->registerBuilder(
             elementType, createColumnDisplayBuilder(m_pService->project(), elementType));
+}
+
+void TDRUIPluginRegister::registerPropWriters()
+{
+    const auto add = HXVPropInfoManager::registerPropInfoWriter;
+    add(std::make_unique<CVKVariSecPropInfoWriter>(QSet<int>{TElementType::Column, 1002}));
+    add(std::make_unique<TDRColumnPropInfoWriter>());
+    add(std::make_unique<TDRBeamDirectionPropInfoWriter>());
+    add(std::make_unique<TDRSlabPropInfoWriter>());
+    add(std::make_unique<TDRSegListEdoNumberPropInfoWriter>());
+    add(std::make_unique<TDRNegReinforcementNumberPropInfoWriter>());
+}
+
+void TDRUIPluginRegister::registerPropBuilders()
+{
+    const auto add = HXVPropInfoManager::registerPropInfoBuilder;
+    add(std::make_unique<TDRColumnPropInfoBuilder>());
+    add(std::make_unique<TDRBeamPropInfoBuilder>());
+    add(std::make_unique<TDRSegListEdoNumPropInfoBuilder>());
 }
 
 void TDRUIPluginRegister::registerCheckRules()
@@ -133,6 +168,13 @@ void TDRUIPluginRegister::registerListeners()
         std::make_unique<TDRLadenBarCalcRuleSettingsObserver>(m_pService));
 }
 
+void TDRUIPluginRegister::unRegisterFunction()
+{
+    for (const auto& function : m_functions)
+        xqrEngine()->functionCenter()->unregister(function.get());
+    m_functions.clear();
+}
+
 void TDRUIPluginRegister::unRegisterExtraData()
 {
     TDRDataController::instance()->setService(nullptr);
@@ -169,6 +211,7 @@ void unRegisterTDRUIPluginRegister(TDRUIPluginRegister* registrar)
     const std::unique_ptr<TDRUIPluginRegister> owned(registrar);
     if (!owned)
         return;
+    owned->unRegisterFunction();
     owned->unRegisterExtraData();
     owned->unRegisterLister();
 }

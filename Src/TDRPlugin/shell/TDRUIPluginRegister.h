@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+class CXQRCustomFunction;
 class IHXVRelaDataListener;
 class IHXVService;
 class TDRProject;
@@ -20,11 +21,15 @@ public:
 
     /// The following, up to the listeners, in their order.
     void registerAllButListeners();
+    void registerFunctions();
     void registerExtraData();
     void registerDisplayMode();
+    void registerPropWriters();
+    void registerPropBuilders();
     void registerCheckRules();
     void registerListeners();
 
+    void unRegisterFunction();
     /// Runs when the project closes and again when the plug-in goes.
     void unRegisterExtraData();
     void unRegisterLister();
@@ -37,6 +42,7 @@ private:
     std::unique_ptr<TDRProject> m_pProject;
     std::unique_ptr<TDRColumnStraightBarVisibleListener> m_pVisibleListener;
     std::vector<std::unique_ptr<IHXVRelaDataListener>> m_listeners;
+    std::vector<std::unique_ptr<CXQRCustomFunction>> m_functions;
 };
 
 /// For a module that uses the product's data without its user interface. Registers no listeners.

@@ -281,6 +281,7 @@ bool TDRServiceMgr::checkElementTypeEnable(HXVServiceMgr* manager, IHXVProject* 
 void TDRServiceMgr::showService(HXVServiceMgr* manager, IHXVService* service)
 {
     if (manager->services().size() == 1) {
+        manager->componentPluginMgr()->registerPropBuilderAndWriters();
         manager->setCurrentService(service);
         manager->mainForm()->showFirstProjectWindow(service);
     } else {
