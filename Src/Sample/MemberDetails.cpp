@@ -102,6 +102,24 @@ void detailStorey(host::ModelBuilder& builder, IHXVFloor* floor, const Axes& axe
     varySupportBars(floor);
 }
 
+void varyBeams(const IHXVFloor* floor)
+{
+    const auto changeLast = [floor](const QString& name, void (*change)(TRBQBeamSpans&)) {
+        const QList<IHXVElementDrawObj*> beams = floor->drawObjs({TElementType::Beam});
+        const auto isNamed = [&](const IHXVElementDrawObj* beam) { return beam->element()->name() == name; };
+        IHXVElementDrawObj* beam = (*std::find_if(beams.rbegin(), beams.rend(), isNamed))->firstOwner();
+        TRBQBeamSpans spans = host::spansOf(beam).value();
+        change(spans);
+        beam->record().setStream(u"BeamSpans", spans.saveToStream());
+    };
+    changeLast("KL4", [](TRBQBeamSpans& spans) {
+        spans.getItems(0).length -= 600;
+        spans.getItems(1).length += 600;
+    });
+    // These are the beam's own bottom bars, so the result stays that of its namesake.
+    changeLast("KL2", [](TRBQBeamSpans& spans) { spans.getItems(2).bottomBars.setAsString("4C22"); });
+}
+
 void calculateMembers(IHXVService& service)
 {
     std::optional<TDRProject> own;

@@ -12,6 +12,8 @@ namespace sample {
 void detailFoundation(host::ModelBuilder& builder, IHXVFloor* floor, const Axes& axes);
 /// Adds secondary beams, in-situ annotations, and temperature and distribution bars to a full storey.
 void detailStorey(host::ModelBuilder& builder, IHXVFloor* floor, const Axes& axes);
+/// Moves a support of the last "KL4" of a detailed storey, and gives the last "KL2" one annotation more.
+void varyBeams(const IHXVFloor* floor);
 
 /// Calculates the bars of the whole building.
 void calculateMembers(IHXVService& service);

@@ -54,6 +54,7 @@ void buildShowcase(IHXVService& service)
         detailStorey(builder, service.model()->floors().last(), kAxes);
         elevation += level.height;
     }
+    varyBeams(service.model()->floors().last());
     // Unmarked columns get only their hoops, so their longitudinal bars are left for the user to calculate.
     calculateMembers(service);
     markColumns(service);

@@ -84,7 +84,7 @@ void BarList::add(ITDRMainBar::Kind kind, const QString& name, const Term& term,
     if (length.diameters > 0)
         formula += QStringLiteral("+%1*d").arg(length.diameters);
     m_bars.push_back({kind, name, term.level, term.diameter, count,
-                      std::round(fixed + length.diameters * term.diameter), term.spacing, formula});
+                      std::round(fixed + length.diameters * term.diameter), term.spacing, formula, m_course});
 }
 
 HXVResult BarList::store(ITDRProject& project, const IHXVElementDrawObj* object) const

@@ -25,6 +25,9 @@ public:
         int leftOut = 0;      ///< of each layer
     };
 
+    /// Where the bars run that are added from now on.
+    void setCourse(const ITDRMainBar::Course& course) { m_course = course; }
+
     void addCounted(const QString& name, const QString& text, Length length);
     void addSpaced(ITDRMainBar::Kind kind, const QString& name, const QString& text, Length length,
                    Range range);
@@ -46,6 +49,7 @@ private:
     void add(ITDRMainBar::Kind kind, const QString& name, const Term& term, int count, Length length);
 
     std::vector<ITDRMainBar> m_bars;
+    ITDRMainBar::Course m_course;
     HXVResult m_result = HXVResult::success();
 };
 

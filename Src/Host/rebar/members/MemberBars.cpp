@@ -39,7 +39,8 @@ double lengthOf(const TRBQBeamSpans& spans)
                            [](double sum, const TRBQBeamSpan& span) { return sum + span.length; });
 }
 
-void addSpanBars(BarList& list, const IHXVProperties& beam, const TRBQBeamSpan& span, int number)
+void addSpanBars(BarList& list, const IHXVProperties& beam, const TRBQBeamSpan& span, int number,
+                 double start)
 {
     const auto named = [number](const char* bars) { return QStringLiteral("%1跨%2").arg(number).arg(bars); };
     const auto inSitu = [&](const TBaseBarInfo& annotation, QStringView property) {
@@ -48,8 +49,12 @@ void addSpanBars(BarList& list, const IHXVProperties& beam, const TRBQBeamSpan& 
     const double depth = beam.doubleValue(u"SectionHeight");
     const double perimeter = 2 * (beam.doubleValue(u"SectionWidth") + depth) - 8 * kCover;
 
+    const double end = start + span.length;
+    list.setCourse({start, start + span.length / 3});
     list.addCounted(named("左支座筋"), span.startSupportBars.getAsString(), {span.length / 3, kAnchorage});
+    list.setCourse({end - span.length / 3, end});
     list.addCounted(named("右支座筋"), span.endSupportBars.getAsString(), {span.length / 3, kAnchorage});
+    list.setCourse({start, end});
     list.addCounted(named("下部钢筋"), inSitu(span.bottomBars, u"BottomThroughBar"),
                     {span.length, 2 * kAnchorage});
     list.addSpaced(ITDRMainBar::Hoop, named("箍筋"), inSitu(span.hoopBar, u"HoopBar"),
@@ -119,10 +124,14 @@ HXVResult calculateBeam(ITDRProject& project, IHXVElementDrawObj* beam)
         if (!spans)
             return HXVResult::failure("梁跨数据已损坏");
         const IHXVProperties& properties = *beam->properties();
+        list.setCourse({0, lengthOf(*spans)});
         list.addCounted("上部通长筋", properties.stringValue(u"TopThroughBar"),
                         {lengthOf(*spans), 2 * kBend});
-        for (int i = 0; i < spans->getCount(); ++i)
-            addSpanBars(list, properties, spans->getItems(i), i + 1);
+        double start = 0;
+        for (int i = 0; i < spans->getCount(); ++i) {
+            addSpanBars(list, properties, spans->getItems(i), i + 1, start);
+            start += spans->getItems(i).length;
+        }
     }
     return list.store(project, beam);
 }

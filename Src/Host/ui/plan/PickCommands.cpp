@@ -6,6 +6,7 @@ namespace host {
 namespace {
 
 constexpr PickCommand kPickCommands[] = {
+    {u"TDRCMD_EDIT_BEAMSELECT", TElementType::Beam},
     {u"TDRCMD_EDIT_COLUMNSELECT", TElementType::Column},
     {u"TDRCMD_EDIT_DIAMCHANGSELECT", TElementType::Column, {}, nullptr, PickCommand::StraightBars},
     {u"TDRCMD_EDIT_MODIFYPILECLASSIFYQUERY",
