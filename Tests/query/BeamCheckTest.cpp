@@ -84,7 +84,7 @@ TEST_P(EitherBeamCheckTest, BrushingTurnsARedGroupGreenAndIsOneUndoStep)
     // The class of two beams comes first in the one window, and last in the other.
     brush(0, GetParam() == QString(kByResult) ? std::vector{0, 1, 3, 5} : std::vector{0, 2, 4, 5});
     const auto stateOf = [&](int row) { return QFileInfo(tile(row).filePathOfPicState()).baseName(); };
-    EXPECT_THAT(user.takeSeen(), ElementsAre("格式刷成功3条梁"));
+    ASSERT_THAT(user.takeSeen(), ElementsAre("格式刷成功3条梁"));
     EXPECT_EQ(stateOf(0), "");
     EXPECT_EQ(stateOf(5), "success");
     EXPECT_EQ(labelText("hintLabel"), "");

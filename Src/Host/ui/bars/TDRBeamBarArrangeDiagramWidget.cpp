@@ -18,7 +18,11 @@ namespace {
 class BeamCanvas : public QWidget
 {
 public:
-    BeamCanvas() { setObjectName("Elevation"); }
+    BeamCanvas()
+    {
+        setObjectName("Elevation");
+        setMinimumWidth(480);
+    }
 
     void setElevation(BarElevation elevation)
     {

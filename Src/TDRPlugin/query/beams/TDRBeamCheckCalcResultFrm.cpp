@@ -52,6 +52,11 @@ TDRBeamCheckCalcResultFrm::TDRBeamCheckCalcResultFrm(IHXVService* service, QWidg
 {
     ui->setupUi(this);
     setUpFrame(kPreferredSize, kMinimumSize, RefitsOnResize | FollowsPrimaryScreen | HoldsHostPanels);
+    if (minimumSize() != kMinimumSize) {
+        // On a small screen the diagram gives way, or it would cover the tiles.
+        ui->widget->setMinimumSize(0, 0);
+        ui->m_pCollapsedItemsView->setMinimumHeight(0);
+    }
     m_helper.init(this, ui.get());
     setUpCheck(
         &m_helper, new TDRCalcResultGroupListDelegate(this),
