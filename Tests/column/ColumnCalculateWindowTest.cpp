@@ -1,4 +1,6 @@
 #include "ColumnTest.h"
+#include "Host/rebar/column/ColumnCalculation.h"
+#include "Host/rebar/column/Columns.h"
 #include "column/calculate/TDRColumnClassifyCalculateFrm.h"
 #include "column/calculate/TDRColumnStructFloorHeightItemDrawer.h"
 #include "column/panel/TDRColumnDirButton.h"
@@ -85,6 +87,22 @@ TEST_F(ColumnCalculateWindowTest, GroupsThePickCalculatesEveryGroupAndUndoes)
     saveAndReopen();
     EXPECT_TRUE(hostPanelsEnabled());
     EXPECT_EQ(lengthsOf(column(kInner)), "4x2950 4x3540 4x3500 4x3430");
+}
+
+TEST_F(ColumnCalculateWindowTest, ColumnsThatCannotBeCalculatedAreNamed)
+{
+    open();
+    IHXVElementDrawObj* stub = column(kStopsEarly);
+    load({column(kInner), stub});
+    host::clearMarks(*barsOf(column(kInner)).first());
+    click("CalculateButton");
+    EXPECT_THAT(user.takeSeen().join(' ').toStdString(), HasSubstr("纵筋未完全标记"));
+    EXPECT_EQ(lengthsOf(column(kInner)), "");
+
+    const QString lengths = lengthsOf(stub);
+    stub->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", 1000);
+    EXPECT_FALSE(host::calculateColumn(*GetTDRProjectExtra(service()), stub));
+    EXPECT_EQ(lengthsOf(stub), lengths);
 }
 
 TEST_F(ColumnCalculateWindowTest, CalculatesTheSelectedTilesButNoLockedOne)

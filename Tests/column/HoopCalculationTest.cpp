@@ -136,6 +136,23 @@ TEST_F(HoopCalculationTest, RecalculationFollowsTheSettingsInOneUndoStep)
     EXPECT_EQ(reportedCount(column(kCorner)), 0);
 }
 
+TEST_F(HoopCalculationTest, UndoingARecalculationLeavesALaterHoopCalculationWhole)
+{
+    setHoops(column(kCorner), "C8@200");
+    press("TDR_EditRecalcBarAc");
+    const QString recalculated = hoopsOf(column(kCorner));
+    setHoops(column(kCorner), "C10@150");
+    user.onDialog = [](QDialog* dialog) { dialog->findChild<QPushButton*>("confirmBtn")->click(); };
+    press("TDR_ColumnCalcHoopBarCountAc");
+    const QString hoops = hoopsOf(column(kCorner));
+    EXPECT_NE(hoops, recalculated);
+
+    undo();
+    EXPECT_EQ(hoopsOf(column(kCorner)), hoops);
+    redo();
+    EXPECT_EQ(hoopsOf(column(kCorner)), hoops);
+}
+
 TEST_F(HoopCalculationTest, CommandsRefuseWithoutProjectData)
 {
     ITDRProject* data = project();

@@ -40,35 +40,59 @@ void write(HXVDBRecord record, const ITDRMainBar& bar)
                        {u"EndBend", bar.course.endBend}});
 }
 
+auto tied(const ITDRMainBar& bar)
+{
+    return std::tie(bar.kind, bar.name, bar.level, bar.diameter, bar.count, bar.length, bar.spacing,
+                    bar.formula, bar.course.from, bar.course.to, bar.course.startBend, bar.course.endBend);
+}
+
+/// Undoing a calculation brings its predecessor's records back, even where a later one was no undo step.
+std::vector<ITDRMainBar> latestBars(const HXVDBRecords& records, ITDRMainBar::Kind kind)
+{
+    std::vector<ITDRMainBar> bars;
+    qint64 latest = 0;
+    for (const HXVDBRecord record : records) {
+        const qint64 batch = record.getInt64(u"Batch");
+        if (kindOf(record) != kind || batch < latest)
+            continue;
+        if (std::exchange(latest, batch) != batch)
+            bars.clear();
+        bars.push_back(barOf(record));
+    }
+    return bars;
+}
+
 } // namespace
 
 std::vector<ITDRMainBar> BarStore::bars(qint64 objectId) const
 {
-    std::vector<ITDRMainBar> bars;
-    for (const HXVDBRecord record : m_table.Search(u"EdoID", objectId))
-        bars.push_back(barOf(record));
-    std::stable_partition(bars.begin(), bars.end(),
-                          [](const ITDRMainBar& bar) { return bar.kind == ITDRMainBar::Longitudinal; });
+    const HXVDBRecords records = m_table.Search(u"EdoID", objectId);
+    std::vector<ITDRMainBar> bars = latestBars(records, ITDRMainBar::Longitudinal);
+    const std::vector<ITDRMainBar> hoops = latestBars(records, ITDRMainBar::Hoop);
+    bars.insert(bars.end(), hoops.begin(), hoops.end());
     return bars;
 }
 
 void BarStore::setBars(qint64 objectId, ITDRMainBar::Kind kind, const std::vector<ITDRMainBar>& bars)
 {
-    // The old records are written over, so that a calculation with the same result changes nothing.
+    // A calculation with the same result changes nothing.
+    const HXVDBRecords records = m_table.Search(u"EdoID", objectId);
+    const std::vector<ITDRMainBar> old = latestBars(records, kind);
+    const auto same = [](const ITDRMainBar& a, const ITDRMainBar& b) { return tied(a) == tied(b); };
+    if (std::equal(old.begin(), old.end(), bars.begin(), bars.end(), same))
+        return;
+
     const ScopedEdit edit(*m_table.Database());
-    auto bar = bars.begin();
-    for (const HXVDBRecord record : m_table.Search(u"EdoID", objectId)) {
-        if (kindOf(record) != kind)
-            continue;
-        if (bar == bars.end())
+    for (const HXVDBRecord record : records) {
+        if (kindOf(record) == kind)
             record.erase();
-        else
-            write(record, *bar++);
     }
-    for (; bar != bars.end(); ++bar) {
+    std::optional<qint64> batch;
+    for (const ITDRMainBar& bar : bars) {
         const HXVDBRecord record = m_table.NewRecord();
-        record.setInt64(u"EdoID", objectId);
-        write(record, *bar);
+        batch = batch.value_or(record.id());
+        setValues(record, {{u"EdoID", objectId}, {u"Batch", *batch}});
+        write(record, bar);
         record.add();
     }
 }

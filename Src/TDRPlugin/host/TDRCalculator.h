@@ -137,10 +137,13 @@ public:
     }
 
     /// Every column of every group, with a progress dialog over `parent`.
-    void doCalculate(QWidget* parent) const;
-    void calculateEDO(const TDRUpperUnderColumnInfo& column, const TDRColumnStructFloorHeight& storey) const;
+    void doCalculate(QWidget* parent);
+    void calculateEDO(const TDRUpperUnderColumnInfo& column, const TDRColumnStructFloorHeight& storey);
+    /// Tells the user of the columns that could not be calculated since the last call.
+    void reportFailures();
 
 private:
+    QStringList m_failures;
     const TDRFloorHeightMap* m_groups;
     ITDRProject* m_project;
 };

@@ -59,7 +59,8 @@ std::vector<double> TDRColumnStraightBarCommon::realUpLowerFloorStraightBarDiamV
 {
     if (bar->diameter() <= 0)
         return {};
-    return {lowerDiameter(*bar), bar->realDiameter()};
+    // An unmarked foot is taken to get a dowel, whose diameter is the bar's own.
+    return {(bar->below() ? bar->below() : *bar).realDiameter(), bar->realDiameter()};
 }
 
 EnColumnMarkedState TDRColumnCommon::judgeColumnMarkedAllState(const IHXVElementDrawObj* column)

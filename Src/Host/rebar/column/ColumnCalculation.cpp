@@ -215,19 +215,24 @@ double endZoneOf(IHXVElementDrawObj* column, double netHeight)
                      section.doubleValue(u"SectionHeight"), kShortestZone});
 }
 
-void calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
-                       const TDRColumnStructFloorHeight& storey)
+HXVResult calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
+                            const TDRColumnStructFloorHeight& storey)
 {
-    if (!column->isLocked() && isFullyMarked(column))
-        results.setBars(column->id(), ITDRMainBar::Longitudinal, Calculation(column, storey).lines);
+    if (column->isLocked())
+        return HXVResult::success();
+    if (!isFullyMarked(column))
+        return HXVResult::failure("纵筋未完全标记");
+    const std::vector<ITDRMainBar> lines = Calculation(column, storey).lines;
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const ITDRMainBar& line) { return line.course.to <= line.course.from; }))
+        return HXVResult::failure("柱太短，接头位置高于柱顶");
+    results.setBars(column->id(), ITDRMainBar::Longitudinal, lines);
+    return HXVResult::success();
 }
 
 HXVResult calculateColumn(ITDRProject& project, IHXVElementDrawObj* column)
 {
-    if (!isFullyMarked(column))
-        return HXVResult::failure("纵筋未完全标记");
-    calculateColumnIn(*project.barCommandModel(), column, storeyOf(column));
-    return HXVResult::success();
+    return calculateColumnIn(*project.barCommandModel(), column, storeyOf(column));
 }
 
 } // namespace host

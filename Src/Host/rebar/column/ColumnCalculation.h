@@ -5,10 +5,11 @@
 
 namespace host {
 
-/// Replaces the column's longitudinal bars, unless it is locked or not fully marked.
-void calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
-                       const TDRColumnStructFloorHeight& storey);
-/// The same, with the storey that the model has for this column. Fails when it is not fully marked.
+/// Replaces the column's longitudinal bars, unless it is locked. Fails, and keeps the old ones, when it is
+/// not fully marked or is too short for its joints.
+HXVResult calculateColumnIn(ITDRBarCommandModel& results, IHXVElementDrawObj* column,
+                            const TDRColumnStructFloorHeight& storey);
+/// The same, with the storey that the model has for this column.
 HXVResult calculateColumn(ITDRProject& project, IHXVElementDrawObj* column);
 
 } // namespace host

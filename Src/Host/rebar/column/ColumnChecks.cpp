@@ -24,7 +24,10 @@ bool lacksNetHeight(IHXVElementDrawObj* column)
 
 bool overlapsAnother(IHXVElementDrawObj* column)
 {
-    return columnsIn(Model::of(column), column->floor(), footprintOf(column)).size() > 1;
+    const auto near = columnsIn(Model::of(column), column->floor(), footprintOf(column));
+    return std::any_of(near.begin(), near.end(), [column](const IHXVElementDrawObj* other) {
+        return other != column && other->shape()->outline().intersects(column->shape()->outline());
+    });
 }
 
 bool breaksMarkRule(IHXVElementDrawObj* column)

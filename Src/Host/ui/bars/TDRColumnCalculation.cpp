@@ -2,6 +2,7 @@
 
 #include "Host/rebar/column/ColumnCalculation.h"
 #include "Host/rebar/column/ColumnChecks.h"
+#include "Host/ui/GatherCommand.h"
 #include "Host/ui/MainWindow.h"
 #include "host/HXVControls.h"
 #include "host/TDRProgressDialog.h"
@@ -21,7 +22,7 @@ bool TDRColumnCalculateChecker::ColumnCheckAll(const std::vector<IHXVElementDraw
     return false;
 }
 
-void TDRColumnClassifyCalculate::doCalculate(QWidget* parent) const
+void TDRColumnClassifyCalculate::doCalculate(QWidget* parent)
 {
     size_t total = 0;
     for (const auto& storey : *m_groups)
@@ -40,8 +41,17 @@ void TDRColumnClassifyCalculate::doCalculate(QWidget* parent) const
 }
 
 void TDRColumnClassifyCalculate::calculateEDO(const TDRUpperUnderColumnInfo& column,
-                                              const TDRColumnStructFloorHeight& storey) const
+                                              const TDRColumnStructFloorHeight& storey)
 {
-    if (IHXVElementDrawObj* edo = m_project->service()->model()->drawObjManager()->findById(column.edoId))
-        host::calculateColumnIn(*m_project->barCommandModel(), edo, storey);
+    IHXVElementDrawObj* edo = m_project->service()->model()->drawObjManager()->findById(column.edoId);
+    if (!edo)
+        return;
+    if (const HXVResult result = host::calculateColumnIn(*m_project->barCommandModel(), edo, storey); !result)
+        m_failures << host::describeFailure(edo, result);
+}
+
+void TDRColumnClassifyCalculate::reportFailures()
+{
+    m_failures.removeDuplicates();
+    host::reportFailures("纵筋计算", std::exchange(m_failures, {}));
 }

@@ -466,10 +466,9 @@ void TDRColumnClassifyCalculateWidget::showFolderAfterUndoRedo(TDRColumnArrangeI
 void TDRColumnClassifyCalculateWidget::showDiagramForGroup(const TDRClassifyGroupData* group)
 {
     claimHostSelection();
-    const QListWidgetItem* row = ui->structFloorHeightListWidget->selectedItems().value(0);
-    const auto record = m_floorHeightMap.value(row ? row->data(FloorHeightRole::Key).toString() : QString());
-    if (record && group)
-        showInDiagram(*record, ordered(group->edoIds()));
+    // Not the list's selected row, which the arrow keys move without showing its group.
+    if (m_curFloorHeight && group)
+        showInDiagram(*m_curFloorHeight, ordered(group->edoIds()));
     else
         showEmptyDiagram();
 }
@@ -509,7 +508,7 @@ TDRColumnClassifyCalculateWidget::makeArrangeInfo(const TDRColumnStructFloorHeig
         const QList<IHXVFloor*> floors = m_pService->model()->floors();
         info.floorId = first->floorId();
         info.isFloorEmbedded = isEmbedded(current);
-        info.isUpperFloorEmbedded = isEmbedded(floors.value(floors.indexOf(current) + 1));
+        info.isUpperFloorEmbedded = current && isEmbedded(floors.value(floors.indexOf(current) + 1));
         info.buildFloorInfo(first);
     }
     return info;
@@ -540,6 +539,7 @@ void TDRColumnClassifyCalculateWidget::onCalculateClick()
         updateBarsDock();
     }
     m_pService->project()->setModified(true);
+    m_calculator.reportFailures();
 
     m_pDiagramWidget->clearData();
     if (!m_pCurClassification || m_pCurClassification->size() == 0)
@@ -583,6 +583,7 @@ void TDRColumnClassifyCalculateWidget::calcSelectedEDO()
     showInDiagram(*m_curFloorHeight, ids);
     if (IsProgressDialogVisible())
         FinishedProgressDialog("柱纵筋计算完成");
+    m_calculator.reportFailures();
 }
 
 IHXVElementDrawObj* TDRColumnClassifyCalculateWidget::findColumn(qint64 id) const

@@ -82,9 +82,12 @@ void TDRColumnSetLocationHoopBarCountWidget::setUpClassifyPanel()
     panel->setMenuFunc(&Self::showContext);
     panel->setSelectionChangedFunc([this] { onCloumnSelectedNotify(); });
     panel->setSelectFunc([this](TDRClassifyGroupData* group) { onClassificationSelected(group); });
-    folders()->setAddColumnFunc([this] { emit addColumn(true); });
+    folders()->setAddColumnFunc([this] { onAddColumn(); });
     connect(panel, &TDRColumnEditClassifyWidget::addCatalog, this, &Self::setUseBtnEnable);
-    connect(folders(), &TDRColumnCalcClassficationWidget::classificationDelete, this, &Self::setUseBtnEnable);
+    connect(folders(), &TDRColumnCalcClassficationWidget::classificationDelete, this, [this] {
+        m_hoopModel.setDatas({}); // no folder is selected now, so an edit would have nowhere to go
+        setUseBtnEnable();
+    });
 }
 
 void TDRColumnSetLocationHoopBarCountWidget::setUpCardLists()
@@ -173,6 +176,11 @@ void TDRColumnSetLocationHoopBarCountWidget::onColumnTypeItemChanged()
         m_hoopModel.setClassificationName("定位");
         ui->label_msg->setText("变截面内：变截面内的非复合定位箍筋 \r 变截面上：用于层高箍筋减去的个数");
     }
+}
+
+void TDRColumnSetLocationHoopBarCountWidget::onAddColumn()
+{
+    emit addColumn(true);
 }
 
 void TDRColumnSetLocationHoopBarCountWidget::setThicknessListVisible(bool visible)

@@ -53,6 +53,7 @@ private:
     void setUpCardLists();
     void setUpTable();
 
+    void onAddColumn();
     void onColumnTypeItemChanged();
     void setThicknessListVisible(bool visible);
     void onThicknessSelectChanged();

@@ -234,9 +234,10 @@ void TDRColumnConnectStateQueryFrm::onApplyToOtherColumn()
     if (!source || !group || !acceptSource(source, "纵筋未被完全标记，不能应用到其他柱"))
         return;
 
+    // The progress counts every tile of the group.
     std::vector<TDRClassifyItemData*> targets;
-    std::copy_if(group->items().begin(), group->items().end(), std::back_inserter(targets),
-                 [&](const TDRClassifyItemData* tile) { return subGroupOf(tile) == subGroupOf(sourceTile); });
+    for (TDRClassifyItemData* tile : group->items())
+        targets.push_back(subGroupOf(tile) == subGroupOf(sourceTile) ? tile : nullptr);
 
     const UndoEntry undo({"撤消 <连通分类> [应用到同名柱] 的操作", "恢复 <连通分类> [应用到同名柱] 的操作"});
     const QueryProgress progress(this, "纵筋分类应用到其他同名柱", "正在应用到其他同名柱……");
