@@ -64,6 +64,11 @@ bool TDRBeamDataSort::compareEdoByPostionOther(IHXVElementDrawObj* a, IHXVElemen
     return comesBefore(a, b, Rule::ByDirection);
 }
 
+TDRBeamDataSort::Place TDRBeamDataSort::placeOther(const IHXVElementDrawObj* object)
+{
+    return std::tuple_cat(placeOf(object, Rule::ByDirection), std::tuple(object->id()));
+}
+
 void TDRNegReinforcementDataSort::sortEdoByDefaultRule(QList<IHXVElementDrawObj*>& bars, ITDRProject*)
 {
     std::stable_sort(bars.begin(), bars.end(), TDRBeamDataSort::compareEdoByPostionOther);

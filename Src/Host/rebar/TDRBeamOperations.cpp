@@ -1,6 +1,5 @@
 #include "host/TDRBeamOperations.h"
 
-#include "host/PositionOrderings.h"
 #include "host/TDRBusinessOper.h"
 #include "members/MemberBars.h"
 
@@ -151,10 +150,10 @@ int TDRClassifyItemDataSort::compareBeamNumber(IHXVElementDrawObj* a, IHXVElemen
                                               b->properties()->stringValue(u"CodeNumber"));
 }
 
-bool TDRClassifyItemDataSort::compareEdoByBarNum(IHXVElementDrawObj* a, IHXVElementDrawObj* b)
+bool TDRClassifyItemDataSort::compareEdoByBarNum(const TDRBeamSortKey& a, const TDRBeamSortKey& b)
 {
-    const int order = compareBeamNumber(a, b);
-    return order != 0 ? order < 0 : TDRBeamDataSort::compareEdoByPostionOther(a, b);
+    return a.number == b.number ? a.place < b.place
+                                : TDRStrCompareOperation::strCompare(a.number, b.number) < 0;
 }
 
 int TDRBeamModelCommon::findFirstNumberOfString(const QString& text)

@@ -19,6 +19,10 @@ struct TDRBeamDataSort
     static bool compareEdoByPostionY(IHXVElementDrawObj* a, IHXVElementDrawObj* b);
     /// Those in the X direction first, in their order, and then the others in the order for Y.
     static bool compareEdoByPostionOther(IHXVElementDrawObj* a, IHXVElementDrawObj* b);
+
+    /// Places compare as their objects do in that last order, without the geometry being read again.
+    using Place = std::tuple<bool, double, double, qint64>;
+    static Place placeOther(const IHXVElementDrawObj* object);
 };
 
 struct TDRNegReinforcementDataSort

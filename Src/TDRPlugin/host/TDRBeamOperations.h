@@ -3,6 +3,7 @@
 // Comparing beams of one name, and copying from one to another; see Docs/beam-checks.md. Any object of a
 // chain stands for the whole beam.
 
+#include "host/PositionOrderings.h"
 #include "host/TDRModel.h"
 
 #include <map>
@@ -45,12 +46,27 @@ struct TDRBeamCheckOperation
     static QString buildErrorMessage(const std::set<TDRBeamCheckErrorType>& errors);
 };
 
+/// What beams are sorted by, read once for each instead of in every comparison.
+struct TDRBeamSortKey
+{
+    explicit TDRBeamSortKey(IHXVElementDrawObj* beam)
+        : beam(beam)
+        , number(beam->properties()->stringValue(u"CodeNumber"))
+        , place(TDRBeamDataSort::placeOther(beam))
+    {
+    }
+
+    IHXVElementDrawObj* beam;
+    QString number;
+    TDRBeamDataSort::Place place;
+};
+
 struct TDRClassifyItemDataSort
 {
     /// By the natural order of the beams' numbers: negative, zero or positive.
     static int compareBeamNumber(IHXVElementDrawObj* a, IHXVElementDrawObj* b);
     /// By number, and then by position.
-    static bool compareEdoByBarNum(IHXVElementDrawObj* a, IHXVElementDrawObj* b);
+    static bool compareEdoByBarNum(const TDRBeamSortKey& a, const TDRBeamSortKey& b);
 };
 
 struct TDRBeamModelCommon

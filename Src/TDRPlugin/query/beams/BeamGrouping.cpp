@@ -1,7 +1,5 @@
 #include "BeamGrouping.h"
 
-#include "common/SplitNumber.h"
-#include "host/PositionOrderings.h"
 #include "host/TDRBusinessOper.h"
 #include "host/TDRClassifyData.h"
 
@@ -30,13 +28,18 @@ int firstNumberOf(const QString& text)
     return TDRBeamModelCommon::findFirstNumberOfString(text);
 }
 
-bool beamComesBefore(IHXVElementDrawObj* a, IHXVElementDrawObj* b)
+bool beamComesBefore(const TDRBeamSortKey& a, const TDRBeamSortKey& b)
 {
-    const QString first = a->properties()->stringValue(SplitNumber::kWhole);
-    const QString second = b->properties()->stringValue(SplitNumber::kWhole);
-    if (first == second)
-        return TDRBeamDataSort::compareEdoByPostionOther(a, b);
-    return std::pair(firstNumberOf(first), first) < std::pair(firstNumberOf(second), second);
+    if (a.number == b.number)
+        return a.place < b.place;
+    return std::pair(firstNumberOf(a.number), a.number) < std::pair(firstNumberOf(b.number), b.number);
+}
+
+void sortBeams(TDRBeams& beams, bool (*comesBefore)(const TDRBeamSortKey&, const TDRBeamSortKey&))
+{
+    std::vector<TDRBeamSortKey> keys(beams.begin(), beams.end());
+    std::sort(keys.begin(), keys.end(), comesBefore);
+    std::transform(keys.begin(), keys.end(), beams.begin(), std::mem_fn(&TDRBeamSortKey::beam));
 }
 
 /// A class as far as its place goes.
@@ -122,7 +125,7 @@ void expandSameNameEdos(TDRBeams& beams, const IHXVService* service)
 std::vector<TDRBeams> splitByResult(TDRBeams beams, const TDREdoMergeService& merger)
 {
     // Beams that are dealt out in order leave the classes in order too.
-    std::stable_sort(beams.begin(), beams.end(), beamComesBefore);
+    sortBeams(beams, beamComesBefore);
     std::vector<TDRBeams> classes;
     for (IHXVElementDrawObj* beam : beams) {
         const auto alike = std::find_if(classes.begin(), classes.end(), [&](const TDRBeams& candidate) {
@@ -137,7 +140,7 @@ void sortSplitClasses(BeamClasses& classes)
 {
     for (SupportClass& supportClass : classes) {
         for (TDRBeams& beams : supportClass)
-            std::stable_sort(beams.begin(), beams.end(), TDRClassifyItemDataSort::compareEdoByBarNum);
+            sortBeams(beams, TDRClassifyItemDataSort::compareEdoByBarNum);
         sortClasses(supportClass);
     }
     sortClasses(classes);
