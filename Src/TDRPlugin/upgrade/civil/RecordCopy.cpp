@@ -9,11 +9,27 @@ using vtx::CDBTable;
 
 namespace {
 
+bool holdsSameValues(const CDBField& from, const CDBField& to)
+{
+    const auto isInteger = [](const CDBField& field) {
+        return field.Type() == vtx::FieldType::Int || field.Type() == vtx::FieldType::Int64;
+    };
+    return from.Type() == to.Type() || (isInteger(from) && isInteger(to))
+           || (!from.LinkTable().isEmpty() && to.LinkTable().isEmpty());
+}
+
 /// Fields of the same name in the source and in the target.
 struct FieldPair
 {
     const CDBField* from;
     const CDBField* to;
+    // What is asked for every record, worked out once.
+    int fromIndex = from->Index();
+    int toIndex = to->Index();
+    bool takesScripts = to->IsScriptField();
+    bool hasDefault = !to->GetDefaultExpr().isEmpty();
+    bool isElevation = from->Name().endsWith(u"ElevStr");
+    bool takesValues = holdsSameValues(*from, *to);
 };
 
 /// How the records of one source table get into the target.
@@ -28,15 +44,6 @@ struct TableRepeatInfo
 
 /// Shapes get their scripts afterwards, from this product's strategies.
 enum class Scripts { Copy, Null };
-
-bool holdsSameValues(const CDBField& from, const CDBField& to)
-{
-    const auto isInteger = [](const CDBField& field) {
-        return field.Type() == vtx::FieldType::Int || field.Type() == vtx::FieldType::Int64;
-    };
-    return from.Type() == to.Type() || (isInteger(from) && isInteger(to))
-           || (!from.LinkTable().isEmpty() && to.LinkTable().isEmpty());
-}
 
 /// Empty unless the record has a script of its own.
 QString getScript(const CDBField& field, HXVDBRecord record)
@@ -112,29 +119,29 @@ private:
     {
         bool copied = true;
         for (const FieldPair& field : info.fields) {
-            QString script = field.to->IsScriptField() ? getScript(*field.from, from) : QString();
+            QString script = field.takesScripts ? getScript(*field.from, from) : QString();
             if (script.isEmpty())
                 copyData(from, to, field);
             else if (scripts == Scripts::Null)
-                to.setNull(field.to->Index());
+                to.setNull(field.toIndex);
             else if (m_scripts.replaceScript(info.target->Name(), field.to->Name(), script))
-                copied &= to.setScript(field.to->Index(), script);
+                copied &= to.setScript(field.toIndex, script);
         }
         return copied;
     }
 
     static void copyData(HXVDBRecord from, HXVDBRecord to, const FieldPair& field)
     {
-        const int source = field.from->Index();
-        const int target = field.to->Index();
-        const QVariant data = from.data(source);
+        const QVariant data = from.data(field.fromIndex);
         if (!data.isValid()) {
-            const bool isBlankElevation = field.from->Name().endsWith(u"ElevStr") && from.isNull(source);
-            to.setValue(target, isBlankElevation ? QVariant(QStringLiteral("")) : QVariant());
-        } else if (!field.to->GetDefaultExpr().isEmpty() && !from.getScript(source).isEmpty()) {
-            to.setScript(target, field.to->GetDefaultExpr());
-        } else if (holdsSameValues(*field.from, *field.to)) {
-            to.setValue(target, data);
+            if (field.isElevation && from.isNull(field.fromIndex))
+                to.setString(field.toIndex, "");
+            else if (field.hasDefault || to.exists()) // a new record holds nothing but its defaults
+                to.setNull(field.toIndex);
+        } else if (field.hasDefault && !from.getScript(field.fromIndex).isEmpty()) {
+            to.setScript(field.toIndex, field.to->GetDefaultExpr());
+        } else if (field.takesValues) {
+            to.setValue(field.toIndex, data);
         }
     }
 
