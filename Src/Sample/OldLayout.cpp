@@ -1,14 +1,10 @@
 #include "OldLayout.h"
 
-#include "Host/store/Connection.h"
-#include "Host/store/ProjectFile.h"
 #include "Host/store/Records.h"
 #include "Host/store/Schema.h"
 #include "Host/store/Versions.h"
-#include "host/HXVCore.h"
+#include "Rewrite.h"
 #include "host/TDRColumnModel.h"
-
-#include <QUuid>
 
 using host::addRecord;
 using vtx::FieldType;
@@ -219,22 +215,14 @@ void restamp(vtx::CDatabase& database, int build)
 
 HXVResult rewriteAsOf(const QString& path, int build)
 {
-    host::ProjectFile file(HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString(), true);
-    const bool unpacked = file.unpack(path, true) && file.projectDatabase();
-    auto old = unpacked
-                   ? host::Connection::open(file.workFolder() + "Old.ZVS", host::Connection::CreateIfMissing)
-                   : nullptr;
-    if (!old)
-        return HXVResult::failure(QStringLiteral("无法读取 %1").arg(path));
-
-    Downgrade(*file.projectDatabase(), *old, build).run();
-    restamp(*old, build);
-    for (const QString& name : file.fileNames()) {
-        if (name != host::kProjectDatabase)
-            restamp(*file.sideDatabase(name), build);
-    }
-    return file.replaceProjectDatabase(std::move(old)) ? file.repack(path)
-                                                       : HXVResult::failure("无法写入工作目录");
+    return rewrite(path, [build](IHXVProjectFile& file, vtx::CDatabase& old) {
+        Downgrade(*file.projectDatabase(), old, build).run();
+        restamp(old, build);
+        for (const QString& name : file.fileNames()) {
+            if (name != host::kProjectDatabase)
+                restamp(*file.sideDatabase(name), build);
+        }
+    });
 }
 
 } // namespace sample

@@ -153,3 +153,8 @@ bool isBeamElementType(const IHXVEObject* object)
            && (object->elementType() == TElementType::Beam
                || object->elementType() == TElementType::FoundationBeam);
 }
+
+bool isChildDrawObj(const IHXVElementDrawObj* object)
+{
+    return bool(object->record().masterRecord(u"PID"));
+}

@@ -10,3 +10,8 @@ QList<IHXVElementDrawObj*> Element::drawObjs() const
 }
 
 } // namespace host
+
+bool isValidElement(const IHXVElement* element)
+{
+    return bool(element->record().masterRecord(u"FloorID"));
+}

@@ -17,6 +17,11 @@ public:
     QString name() const override { return m_record.getString(u"Description"); }
     double bottomElevation() const override { return m_record.getDouble(u"BottomElev"); }
     double height() const override { return m_record.getDouble(u"Height"); }
+    void setName(const QString& name) override { m_record.setString(u"Description", name); }
+    HXVFloorValues values() const override;
+    void setValues(const HXVFloorValues& values) override;
+    int standardCount() const override { return m_record.getInt(u"StandardCount", 1); }
+    void setStandardCount(int count) override { m_record.setInt(u"StandardCount", count); }
     QList<IHXVElementDrawObj*> drawObjs(const QSet<int>& elementTypes) const override
     {
         return m_model.drawObjManager()->query(id(), elementTypes);

@@ -54,6 +54,10 @@ bool CVKVersionSwitchExecutor::execUpgrade()
 
 HXVDealRepeatMethod::Mode CVKDealRepeatMethod::repeatMode(const QString& table, QString& keyField) const
 {
+    if (host::sameName(table, u"ProjSetting")) {
+        keyField = "FieldName";
+        return OverwriteByKey;
+    }
     keyField.clear();
     return host::sameName(table, u"ElementTypeDict") || host::sameName(table, u"ElementSubTypeDict")
                ? Skip

@@ -6,6 +6,7 @@
 #include "Records.h"
 #include "Schema.h"
 #include "Sqlite.h"
+#include "host/HXVCore.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -282,4 +283,11 @@ void saveBackupFile(const QString& path, const QString& folder, int days)
         if (name == before + time + after && made.isValid() && made.addDays(days) < now)
             backups.remove(name);
     }
+}
+
+std::unique_ptr<IHXVProjectFile> HXVProjectFileUtils::extractProjectFile(const QString& path)
+{
+    auto file =
+        createProjectFile(HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString(), true);
+    return file->unpack(path, true) ? std::move(file) : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "Menus.h"
 
 #include "Icons.h"
+#include "host/CVKImport.h"
+#include "host/HXVBroadcast.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
@@ -51,6 +53,8 @@ void Menus::buildFileMenu(QMenu* menu)
     m_new =
         add(menu, "New", "新建", u"file-earmark-plus", QKeySequence::New, [=] { projects()->newProject(); });
     m_open = add(menu, "Open", "打开…", u"folder2-open", QKeySequence::Open, [this] { openFromDialog(); });
+    add(menu, "OpenCVK", "打开CVK工程…", u"box-arrow-in-down", {},
+        [] { HXVBroadcastService::send<HXVBroadcastEvent>(TDROpenCVKProjectEventType); });
     m_recent = menu->addMenu(icon(u"clock-history"), "最近的工程");
     m_recent->setObjectName("RecentFiles");
     menu->addSeparator();

@@ -1,8 +1,10 @@
 #include "HostUtils.h"
 
+#include "host/HXVBroadcast.h"
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
 #include "host/RBQBarViewer.h"
+#include "host/ViewManager.h"
 #include "host/WNZCommon.h"
 
 #include <QCoreApplication>
@@ -52,4 +54,28 @@ void updateBarsDock()
     QDockWidget* dock = g_pUIService->frameManager()->findDockFrame(TDRBarsFrame::kName);
     if (auto* bars = qobject_cast<TDRBarsFrame*>(dock))
         bars->updateBars();
+}
+
+void setModelFloatWidgetsVisible(bool visible)
+{
+    const HXVViewerManager* viewers = g_pHXVMainForm->viewerManager();
+    const HXVModelViewer* viewer = viewers ? viewers->activeModelViewer() : nullptr;
+    if (!viewer)
+        return;
+    for (QWidget* child : viewer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() != visible)
+            child->setVisible(visible);
+    }
+}
+
+bool makeRoomForProject(HXVServiceMgr* manager)
+{
+    switch (HXVBroadcastService::send<HXVBroadcastEventMDIOpenFile>(manager).openMode) {
+    case HXVBroadcastEventMDIOpenFile::CloseCurrent:
+        return manager->closeOne();
+    case HXVBroadcastEventMDIOpenFile::CloseAll:
+        return manager->closeAll();
+    default:
+        return true;
+    }
 }

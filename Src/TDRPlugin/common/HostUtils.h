@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+class HXVServiceMgr;
 class IHXVService;
 
 QVariant systemOption(const QString& key);
@@ -25,3 +26,9 @@ void setHostEditPanelsEnabled(IHXVService* service, bool enabled);
 
 /// Has the bars dock, if there is one, read its bars anew.
 void updateBarsDock();
+
+/// Shows or hides the widgets that float over the model view.
+void setModelFloatWidgetsVisible(bool visible);
+
+/// Closes those open projects that the host wants closed before another is opened. False when one stays.
+bool makeRoomForProject(HXVServiceMgr* manager);

@@ -26,7 +26,7 @@ struct CVKVersionSwitchExecutor : HXVUpgradeExecutor
     bool execUpgrade() override;
 };
 
-/// The dictionaries are the program's; everything else is the project's.
+/// The dictionaries are the program's; everything else is the project's. Named settings are matched by name.
 struct CVKDealRepeatMethod : HXVDealRepeatMethod
 {
     Mode repeatMode(const QString& table, QString& keyField) const override;
@@ -49,6 +49,13 @@ struct CVKSBEBarModelAdaptorDAO
                                     vtx::CDatabase* database) const;
     void upDataSBESectionBarNo(HXVDBRecord section, const vtx::CDBTable* elements,
                                vtx::CDatabase* database) const;
+    /// The civil product neither counts nor numbers the bars of a section.
+    void updateSBESectionBarFromCVK2TDR(HXVDBRecord section, const vtx::CDBTable* elements,
+                                        vtx::CDatabase* database) const
+    {
+        upDateSBESectionBarFormula(section, elements, database);
+        upDataSBESectionBarNo(section, elements, database);
+    }
 };
 
 struct CVKProjFolderZVSManager

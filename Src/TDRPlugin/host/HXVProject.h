@@ -233,6 +233,9 @@ private:
 
 struct HXVProjectFileUtils
 {
+    /// Unpacks the file as it is stored, into a work folder of its own. Null when it is no package.
+    static std::unique_ptr<IHXVProjectFile> extractProjectFile(const QString& path);
+
     /// 0 when the file is current or can be brought up to date. It only answers: the work is left to the
     /// upgrader, which runs after the file check has seen the old tables and a backup has been made.
     static int upgradeProjectFile(IHXVProjectFile* file, bool silent);

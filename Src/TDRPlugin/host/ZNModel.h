@@ -95,6 +95,15 @@ public:
     virtual void reset(QStringView name) = 0;
 };
 
+/// What the user sets for a storey, apart from its name.
+struct HXVFloorValues
+{
+    double height = 0;
+    double slabThickness = 0;
+    double buildingArea = 0;
+    QString remark;
+};
+
 class IHXVFloor
 {
 public:
@@ -104,6 +113,12 @@ public:
     virtual QString name() const = 0;
     virtual double bottomElevation() const = 0;
     virtual double height() const = 0;
+    virtual void setName(const QString& name) = 0;
+    virtual HXVFloorValues values() const = 0;
+    virtual void setValues(const HXVFloorValues& values) = 0;
+    /// More than 1 in a standard floor, which stands for that many equal storeys.
+    virtual int standardCount() const = 0;
+    virtual void setStandardCount(int count) = 0;
     virtual QList<IHXVElementDrawObj*> drawObjs(const QSet<int>& elementTypes) const = 0;
 };
 
@@ -173,6 +188,10 @@ public:
 
 bool isColumnElementType(const IHXVEObject* object);
 bool isBeamElementType(const IHXVEObject* object);
+/// False for an element that is on no floor.
+bool isValidElement(const IHXVElement* element);
+/// Whether the object is a part of another, and goes wherever that one does.
+bool isChildDrawObj(const IHXVElementDrawObj* object);
 
 /// Lists are in id order.
 class IHXVDrawObjManager

@@ -1,9 +1,12 @@
 #include "TDRUIPluginFacade.h"
 
 #include "TDRPluginUtils.h"
+#include "TDRSplitStandardFloorUtils.h"
 #include "TDRUIPlugin.h"
+#include "TDRUIPluginFacadeRegister.h"
 #include "common/HostUtils.h"
 #include "host/CVKDomainModel.h"
+#include "host/CVKImport.h"
 #include "host/HXVControls.h"
 #include "host/HXVWidgets.h"
 #include "host/TDRModel.h"
@@ -73,12 +76,32 @@ void TDRUIPluginFacade::receive(HXVBroadcastEvent* event)
         return onBeforeClose(event->as<HXVBroadcastEventBeforeClose>());
     case HXVBroadcastEventRibbonTabChanged::Type:
         return onRibbonTabChanged(event->as<HXVBroadcastEventRibbonTabChanged>());
+    default:
+        return onCustomEvent(event);
     }
 }
 
-void TDRUIPluginFacade::onAfterShow(HXVBroadcastEventAfterShow*)
+void TDRUIPluginFacade::onCustomEvent(HXVBroadcastEvent* event)
+{
+    if (event->type() == TDROpenCVKProjectEventType && g_pHXVMainForm)
+        onOpenCVKProjectEvent();
+}
+
+void TDRUIPluginFacade::onOpenCVKProjectEvent()
+{
+    const QString imported = CivilImport::importFromDialog();
+    if (imported.isEmpty())
+        return;
+    m_bOpeningConvertedCVK = true;
+    g_pHXVMainForm->serviceManager()->openProject(imported);
+    m_bOpeningConvertedCVK = false;
+}
+
+void TDRUIPluginFacade::onAfterShow(HXVBroadcastEventAfterShow* event)
 {
     trimQuickAccessBar();
+    TDRUIPluginFacadeRegister(event->service, m_bSilent).upgraderExtraData(m_bOpeningConvertedCVK);
+    TDRSplitStandardFloorUtils::splitStandardFloor(event->service);
 }
 
 void TDRUIPluginFacade::onBeforeSave(HXVBroadcastEventBeforeSave* event)

@@ -23,6 +23,8 @@ private:
     static void registerUpgradeExecutors();
     static void collectOldStraightBarTables(HXVBroadcastEventCheckFile* event, bool olderThan1183);
 
+    void onCustomEvent(HXVBroadcastEvent* event);
+    void onOpenCVKProjectEvent();
     void onCheckFile(HXVBroadcastEventCheckFile* event);
     void onAfterShow(HXVBroadcastEventAfterShow* event);
     void onBeforeSave(HXVBroadcastEventBeforeSave* event);
@@ -39,5 +41,6 @@ private:
     bool refuse(HXVBroadcastEventCheckFile* event, const char* message) const;
     void storeRefusalReason(const QString& reason) const;
 
+    bool m_bOpeningConvertedCVK = false;
     bool m_bSilent = false;
 };

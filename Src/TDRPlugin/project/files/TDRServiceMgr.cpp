@@ -177,18 +177,6 @@ bool TDRServiceMgr::doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest&
     return true;
 }
 
-bool TDRServiceMgr::makeRoomForProject(HXVServiceMgr* manager)
-{
-    switch (Broadcast::send<HXVBroadcastEventMDIOpenFile>(manager).openMode) {
-    case HXVBroadcastEventMDIOpenFile::CloseCurrent:
-        return manager->closeOne();
-    case HXVBroadcastEventMDIOpenFile::CloseAll:
-        return manager->closeAll();
-    default:
-        return true;
-    }
-}
-
 TDRServiceMgr::ProjectFile TDRServiceMgr::createNewProjectFile(int projectType, bool showProgress)
 {
     const auto wizard = Broadcast::send<HXVBroadcastEventNewProjectWizzard>(g_pMainWindow);

@@ -42,7 +42,6 @@ private:
 
     static bool checkPathLength(const QString& path);
     static bool checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive);
-    static bool makeRoomForProject(HXVServiceMgr* manager);
     static ProjectFile createNewProjectFile(int projectType, bool showProgress);
     static ProjectFile loadProjectFile(const QString& path, bool interactive, bool showProgress);
     static IHXVService* createService(HXVServiceMgr* manager, const TDROpenFileRequest& request,
