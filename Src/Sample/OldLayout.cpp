@@ -140,7 +140,8 @@ private:
         table(u"ColumnElement").AddField(oldField, FieldType::Int);
         table(u"ColumnEdo").AddField(oldField, FieldType::Int);
         forEachTwin(u"ColumnEdo", [&](HXVDBRecord current, HXVDBRecord old) {
-            old.setValue(oldField, TDRColumnAutoCalcValue::GetDisplayValue(current.getString(newField)));
+            if (const QString stored = current.getString(newField); !stored.isEmpty())
+                old.setInt(oldField, TDRColumnAutoCalcValue::lengthOf(stored));
         });
     }
 

@@ -94,6 +94,7 @@ TEST_P(EitherBeamCheckTest, BrushingTurnsARedGroupGreenAndIsOneUndoStep)
     EXPECT_EQ(verdicts(), "KL1 KL2 KL3 KL4 L1");
     EXPECT_EQ(cardList()->currentIndex().row(), 3);
     EXPECT_EQ(tileRows(), "KL4 KL4 KL4 KL4");
+    EXPECT_TRUE(tiles()->updatesEnabled());
 
     undo();
     click("refreshBtn");

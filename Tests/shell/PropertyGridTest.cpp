@@ -80,14 +80,17 @@ TEST_F(PropertyGridTest, BeamHeightsAreSetForManyColumnsAsOneStepOrReadAgain)
 {
     const auto columns = objects(Column).mid(0, 3);
     select(columns.mid(0, 1));
-    const QString read = shown("梁高");
-    EXPECT_GT(read.toInt(), 0);
-    for (const char* bad : {"10001", "12a", "-1", " 5", "99999999999999999999"})
+    EXPECT_EQ(shown("梁高"), "(700)");
+    for (const char* bad : {"10001", "12a", "-1", " 5", "Abc", "99999999999999999999"})
         EXPECT_EQ(enter("梁高", bad), "请输入 [0,10000] 之间的整数");
     screenshot(&window(), "property-grid");
-    EXPECT_EQ(shown("梁高"), read);
+    EXPECT_EQ(shown("梁高"), "(700)");
     EXPECT_EQ(undoCount(), 0);
 
+    select(objects(Column));
+    EXPECT_EQ(shown("梁高"), "(?)");
+
+    select(columns.mid(0, 1));
     EXPECT_EQ(enter("梁高", "10000"), "");
     select(columns);
     EXPECT_EQ(shown("梁高"), "?");
@@ -102,7 +105,7 @@ TEST_F(PropertyGridTest, BeamHeightsAreSetForManyColumnsAsOneStepOrReadAgain)
 
     select(columns.mid(0, 1));
     enter("梁高", "自动读取梁高");
-    EXPECT_EQ(columns[0]->properties()->stringValue(u"ColumnBeamHeight"), 'A' + read);
+    EXPECT_EQ(columns[0]->properties()->stringValue(u"ColumnBeamHeight"), "A700");
     undo();
     undo();
     EXPECT_EQ(shown("梁高"), "10000");
@@ -200,6 +203,8 @@ TEST_F(PropertyGridTest, OnlyAPureCantileverShowsItsHangingPosition)
     }
     enter("纯悬挑位置", "终点");
     EXPECT_EQ(beam->properties()->intValue(u"PureHangingPos"), 1);
+    enter("梁方向", "反向");
+    EXPECT_EQ(shown("纯悬挑位置"), "起点");
 }
 
 } // namespace

@@ -101,6 +101,7 @@ HXVResult PropertySheet::write(const PropertySchema& schema, const QString& text
     }
 
     const IHXVEObject* unwritten = nullptr;
+    bool anyWritten = false;
     auto& log = static_cast<CommandLog&>(*m_service->commandLog());
     log.beginEntry();
     {
@@ -108,7 +109,9 @@ HXVResult PropertySheet::write(const PropertySchema& schema, const QString& text
         for (const auto& [writer, props] : batches) {
             writer->beforeWriteProp(props, text);
             for (const HXVPropertyPtr& prop : props) {
-                if (!writer->writePropValue(prop, text, error))
+                if (writer->writePropValue(prop, text, error))
+                    anyWritten = true;
+                else
                     unwritten = prop->owner()->object();
             }
             writer->afterWriteProp(props, text);
@@ -116,6 +119,8 @@ HXVResult PropertySheet::write(const PropertySchema& schema, const QString& text
     }
     log.endEntryUnlessEmpty(QStringLiteral("撤消 修改%1").arg(schema.label),
                             QStringLiteral("恢复 修改%1").arg(schema.label));
+    if (unwritten && anyWritten)
+        return HXVResult::failure(refusal(unwritten).reason() + "；其余图元已修改");
     return unwritten ? refusal(unwritten) : HXVResult::success();
 }
 

@@ -20,7 +20,7 @@ public:
 
     std::vector<Row> rows() const;
     /// One undo step, for the objects and the rest of their chains. When one of them is locked or refuses
-    /// the text, none is changed.
+    /// the text, none is changed; when one accepts it and then cannot be written, the others still are.
     HXVResult write(const PropertySchema& schema, const QString& text) const;
 
 private:

@@ -133,6 +133,9 @@ Error TDRBeamCheckOperation::copyBeamCalcResult(IHXVElementDrawObj* source, IHXV
         bars.begin(), bars.end(), [](const ITDRMainBar& bar) { return bar.kind != ITDRMainBar::Hoop; });
     store->setBars(target->firstOwner()->id(), ITDRMainBar::Longitudinal, {bars.begin(), hoops});
     store->setBars(target->firstOwner()->id(), ITDRMainBar::Hoop, {hoops, bars.end()});
+    // A reversal leaves the bars with what was the first object.
+    for (IHXVElementDrawObj* later = target->firstOwner()->nextOwner(); later; later = later->nextOwner())
+        store->removeBars(later->id());
     return Error::Success;
 }
 

@@ -128,15 +128,19 @@ PropertyDock::~PropertyDock()
 
 void PropertyDock::refresh()
 {
-    m_grid->clear();
+    // The rows are reused for the same objects, so that an edit or a click in progress goes on.
+    m_filledRows = 0;
     if (auto selected = m_service->state()->selection()->objects(); selected != m_objects) {
         m_objects = std::move(selected);
         m_refusal->hide();
+        m_grid->clear();
     }
     if (!m_objects.empty())
         showObjects();
     else if (const IHXVFloor* floor = m_service->state()->currentFloor())
         showFloor(*floor);
+    while (m_grid->topLevelItemCount() > m_filledRows)
+        delete m_grid->topLevelItem(m_filledRows);
 }
 
 void PropertyDock::showFloor(const IHXVFloor& floor)
@@ -161,7 +165,14 @@ void PropertyDock::showObjects()
 
 QTreeWidgetItem* PropertyDock::addRow(const QString& label, const QString& value)
 {
-    return new QTreeWidgetItem(m_grid, {label, value});
+    QTreeWidgetItem* item = m_grid->topLevelItem(m_filledRows);
+    if (!item || item->text(LabelColumn) != label) {
+        item = new QTreeWidgetItem({label});
+        m_grid->insertTopLevelItem(m_filledRows, item);
+    }
+    ++m_filledRows;
+    item->setText(ValueColumn, value);
+    return item;
 }
 
 void PropertyDock::write(const PropertySchema& schema, const QString& text)

@@ -33,6 +33,7 @@ private:
     /// Those that the rows show. The selection may be ahead of them by the time an edit ends.
     std::vector<IHXVElementDrawObj*> m_objects;
     QTreeWidget* m_grid;
+    int m_filledRows = 0;
     QLabel* m_refusal;
     QTimer m_refreshSoon;
     ServiceWatcher m_watcher;

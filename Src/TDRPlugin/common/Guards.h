@@ -146,7 +146,7 @@ class SuspendedPainting : ScopeGuard
 public:
     explicit SuspendedPainting(QWidget* widget)
         : m_widget(widget)
-        , m_wasEnabled(widget->updatesEnabled())
+        , m_wasEnabled(!widget->testAttribute(Qt::WA_ForceUpdatesDisabled))
     {
         m_widget->setUpdatesEnabled(false);
     }
@@ -154,5 +154,5 @@ public:
 
 private:
     QWidget* m_widget;
-    bool m_wasEnabled;
+    bool m_wasEnabled; ///< by its own setting, whatever a suspended parent says
 };

@@ -182,8 +182,10 @@ struct TDRColumnCommon
 /// the model.
 struct TDRColumnAutoCalcValue
 {
-    static bool IsAutoCalc(const QString& stored) { return stored.isEmpty() || stored.startsWith('A'); }
-    static QString GetDisplayValue(const QString& stored) { return stored.mid(IsAutoCalc(stored) ? 1 : 0); }
+    static bool IsAutoCalc(const QString& stored);
+    /// One that was read is shown in brackets.
+    static QString GetDisplayValue(const QString& stored);
+    static int lengthOf(const QString& stored);
 };
 
 /// The property "ColumnBeamHeight": the depth of the beams at the top of a column.

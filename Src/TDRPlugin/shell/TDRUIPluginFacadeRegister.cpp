@@ -64,7 +64,7 @@ void TDRUIPluginFacadeRegister::doAfterOpenCVK()
     }
     saveProject();
 
-    TDROpenCVKReportForm* report = TDROpenCVKReportForm::getInstance(g_pHXVMainForm->currentService());
+    TDROpenCVKReportForm* report = TDROpenCVKReportForm::getInstance(m_pService);
     if (!report->isEmpty() && !m_bSilent)
         report->show();
 }
@@ -131,6 +131,6 @@ void TDRUIPluginFacadeRegister::forEachObject(int elementType, const QString& te
 void TDRUIPluginFacadeRegister::saveProject()
 {
     m_pService->project()->setModified(true);
-    if (HXVServiceMgr* manager = g_pHXVMainForm->serviceManager())
+    if (HXVServiceMgr* manager = g_pHXVMainForm ? g_pHXVMainForm->serviceManager() : nullptr)
         manager->saveProject(m_pService, {});
 }

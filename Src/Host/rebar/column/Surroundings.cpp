@@ -55,7 +55,7 @@ int valueOf(IHXVElementDrawObj* column, QStringView property, Read readFromModel
     const QString own = column->record().getString(property);
     const QString stored = own.isEmpty() ? column->properties()->stringValue(property) : own;
     const bool isUnread = own.isEmpty() && TDRColumnAutoCalcValue::IsAutoCalc(stored);
-    return std::max(TDRColumnAutoCalcValue::GetDisplayValue(isUnread ? readFromModel() : stored).toInt(), 0);
+    return std::max(TDRColumnAutoCalcValue::lengthOf(isUnread ? readFromModel() : stored), 0);
 }
 
 QList<IHXVElementDrawObj*> neighbours(const IHXVElementDrawObj* column, int storeys)
@@ -103,6 +103,23 @@ IHXVElementDrawObj* TDRColumnCommon::checkIsSameColumn(const QList<IHXVElementDr
             return candidate;
     }
     return nullptr;
+}
+
+bool TDRColumnAutoCalcValue::IsAutoCalc(const QString& stored)
+{
+    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+    return stored.isEmpty()
+           || (stored.front() == 'A' && std::all_of(stored.begin() + 1, stored.end(), isDigit));
+}
+
+QString TDRColumnAutoCalcValue::GetDisplayValue(const QString& stored)
+{
+    return IsAutoCalc(stored) && !stored.isEmpty() ? '(' + stored.mid(1) + ')' : stored;
+}
+
+int TDRColumnAutoCalcValue::lengthOf(const QString& stored)
+{
+    return stored.mid(IsAutoCalc(stored) ? 1 : 0).toInt();
 }
 
 QString TDRColumnAutoCalcBeamHeight::calcBeamHeight() const

@@ -77,7 +77,10 @@ void RBQEdoReverseRule::reverseEdo(IHXVElementDrawObj* beam) const
 void hanging::modifySwapSpan(double length, IHXVElementDrawObj* beam)
 {
     constexpr QStringView kPosition = u"PureHangingPos";
-    IHXVProperties* properties = beam->properties();
-    if (length > 0 && properties->stringValue(u"SpanCount").compare("0A", Qt::CaseInsensitive) == 0)
-        properties->setInt(kPosition, properties->intValue(kPosition) == 0 ? 1 : 0, Notify);
+    const IHXVProperties* formerFirst = beam->lastOwner()->properties();
+    if (length <= 0 || formerFirst->stringValue(u"SpanCount").compare("0A", Qt::CaseInsensitive) != 0)
+        return;
+    const int position = formerFirst->intValue(kPosition) == 0 ? 1 : 0;
+    for (IHXVElementDrawObj* object : chainOf(beam))
+        object->properties()->setInt(kPosition, position, Notify);
 }

@@ -1,5 +1,6 @@
 // The parts of the column checks and the column calculation that talk to the user.
 
+#include "Host/rebar/GatherCalculation.h"
 #include "Host/rebar/column/ColumnCalculation.h"
 #include "Host/rebar/column/ColumnChecks.h"
 #include "Host/ui/GatherCommand.h"

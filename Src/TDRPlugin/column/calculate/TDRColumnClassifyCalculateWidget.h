@@ -105,7 +105,7 @@ private:
     std::shared_ptr<TDRColumnStructFloorHeight> m_curFloorHeight;
     TDRCalcClassification* m_pCurClassification = nullptr;
 
-    const TDRColumnClassifyCalculate m_calculator;
+    TDRColumnClassifyCalculate m_calculator;
     PickLink m_pickLink;
     /// The next pick adds columns to the current folder instead of replacing the loaded ones.
     bool m_bAddToClassification = false;
