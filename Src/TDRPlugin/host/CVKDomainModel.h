@@ -56,3 +56,46 @@ public:
 private:
     RBQCalcRuleSettingsService m_calcRules;
 };
+
+class IHXVService;
+
+/// Writes what the BIM host takes back of the project: for each drawn object that it knows, the bars that
+/// were worked out for it.
+class TDRNVAExchangeDataExporter
+{
+public:
+    explicit TDRNVAExchangeDataExporter(IHXVService* service)
+        : m_service(service)
+    {
+    }
+    bool exportExchangeDataToJsonFile(const QString& path, QString& error) const;
+
+private:
+    IHXVService* m_service;
+};
+
+/// Reads what the BIM host gives the project for the drawn objects that it knows.
+class TDRNVAExchangeDataImporter
+{
+public:
+    explicit TDRNVAExchangeDataImporter(IHXVService* service)
+        : m_service(service)
+    {
+    }
+    bool importData(const QString& path, QString& error) const;
+    /// Keeps the BIM host's description of its components with the project.
+    bool setGuxInfoByJson(const QString& json) const;
+
+private:
+    IHXVService* m_service;
+};
+
+/// The support information that the two sides share: each floor's concrete and covers, and the project
+/// information.
+struct SupportInfoSyncUtil
+{
+    static bool outputSupportInfoToJsonFile(IHXVService* service, const QString& path);
+    static bool setSupportInfoByJsonFile(IHXVService* service, const QString& path);
+    /// Sets the items of the project information that the object names. False for a text that is no object.
+    static bool setProjectInfoByJson(IHXVService* service, const QString& json);
+};

@@ -4,7 +4,10 @@
 
 #include "host/KSTW.h"
 
+#include <QPair>
+
 #include <map>
+#include <memory>
 
 /// The numbering options of one element type. Changes reach the project with save().
 class TDRElementNumberSetting
@@ -67,4 +70,93 @@ public:
 private:
     vtx::CDBTable& m_table;
     std::map<int, TDRElementNumberSetting> m_settings;
+};
+
+class IHXVModel;
+
+/// How an object of the BIM host and one of the project belong together. -1 stands for no id.
+struct NVATDRIDReleation
+{
+    qint64 nvaId = -1;
+    qint64 tdrId = -1;
+    /// The own floor of an element or a drawn object; -1 for a floor.
+    qint64 floorId = -1;
+};
+
+/// The relations of one kind of object, stored with the project. A store without a model is missing: it
+/// holds nothing and keeps nothing.
+class TDRNVAIDReleationStore
+{
+public:
+    bool isValid() const { return m_table != nullptr; }
+
+    /// Replaces any relation of either id.
+    void addMapData(qint64 nvaId, qint64 tdrId, qint64 floorId = -1);
+    void deleteMapDataWithTDRID(qint64 tdrId);
+    /// In the order in which they were added.
+    QList<NVATDRIDReleation> getAllUndeletedMapData() const;
+    /// -1 when there is no relation.
+    qint64 findTDRID(qint64 nvaId) const;
+    qint64 findNVAID(qint64 tdrId) const;
+
+protected:
+    TDRNVAIDReleationStore(IHXVModel* model, QStringView table);
+
+private:
+    vtx::CDBTable* m_table = nullptr;
+};
+
+class TDRNVAFloorIDReleationManager final : public TDRNVAIDReleationStore
+{
+public:
+    explicit TDRNVAFloorIDReleationManager(IHXVModel* model);
+};
+
+class TDRNVAElementIDReleationManager final : public TDRNVAIDReleationStore
+{
+public:
+    explicit TDRNVAElementIDReleationManager(IHXVModel* model);
+};
+
+class TDRNVAEdoIDReleationManager final : public TDRNVAIDReleationStore
+{
+public:
+    explicit TDRNVAEdoIDReleationManager(IHXVModel* model);
+};
+
+/// An ID-map file of the BIM host: pairs of (own id, host id) for floors, elements and drawn objects.
+struct TDRNvaIDRelation
+{
+    using Pairs = QList<QPair<qint64, qint64>>;
+    Pairs floors;
+    Pairs elements;
+    Pairs drawObjs;
+};
+
+struct TDRNvaIdRelationHelper
+{
+    /// Null when the file cannot be read; the log says why.
+    static std::unique_ptr<TDRNvaIDRelation> createIDMapInstance(const QString& path);
+    static void freeIDMapInstance(std::unique_ptr<TDRNvaIDRelation> map) { map.reset(); }
+};
+
+/// One item of the project information, such as "Description" or "AseismicLevelDict".
+struct CVKProjSettingItem
+{
+    QString fieldName;
+    QString caption;
+    QString value;
+};
+
+/// The project information, with the captions that the system database gives its fields.
+class CVKProjectInfoDAO
+{
+public:
+    CVKProjectInfoDAO(vtx::CDatabase* projectDatabase, vtx::CDatabase* sysInfo);
+    /// In the order of the project's table.
+    QList<CVKProjSettingItem> getProjSettingItems() const;
+
+private:
+    vtx::CDatabase* m_project;
+    vtx::CDatabase* m_sysInfo;
 };

@@ -4,6 +4,7 @@
 
 #include "host/HXVService.h"
 
+#include <optional>
 #include <set>
 
 /// The floors of one region of the building, from the bottom up.
@@ -49,8 +50,37 @@ public:
 
     void copyCurFloorToOtherFloors(const IHXVFloor* source, const QVector<IHXVFloor*>& targets) const;
 
+    /// The settings of one floor of the region; empty when the floor has none.
+    static std::optional<RBQFloorBarSetting> getInstance(vtx::CDatabase* projectDatabase, qint64 regionId,
+                                                         qint64 floorId);
+    /// Of the members of a floor-setting type; 0 when the floor does not set them.
+    int getKZGrade(int type) const;
+    qint64 getConcreteID(int type) const;
+    /// The cover as text; `defaultValue` when the floor does not set it.
+    QString getProtectiveCoat(int type, int defaultValue) const;
+
 private:
+    RBQFloorBarSetting(vtx::CDBTable& table, qint64 floorId)
+        : m_table(table)
+        , m_floorId(floorId)
+    {
+    }
+    HXVDBRecord settingOf(int type) const;
+
     vtx::CDBTable& m_table;
+    qint64 m_floorId = -1;
+};
+
+/// The project's settings, as the settings windows see them.
+class RBQProjSettingMgr
+{
+public:
+    void initProjInfo(IHXVModel* model);
+    /// The region of the model's floors that the settings are for.
+    qint64 regionId() const { return m_regionId; }
+
+private:
+    qint64 m_regionId = -1;
 };
 
 struct RBQFloorBarSettingWriter
