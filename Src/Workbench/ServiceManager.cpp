@@ -1,5 +1,6 @@
 #include "ServiceManager.h"
 
+#include "Host/store/ProjectFile.h"
 #include "common/HostUtils.h"
 #include "host/HXVControls.h"
 #include "project/files/TDRServiceMgr.h"
@@ -10,12 +11,9 @@ constexpr char kRefusalReason[] = "TDR4HalvrcLastErrorMsg";
 
 } // namespace
 
-void ServiceManager::newProject()
+bool ServiceManager::newProject()
 {
-    explainingFailure("无法新建工程", [this] {
-        TDRServiceMgr::newFile(this);
-        return currentService() != nullptr;
-    });
+    return explainingFailure("无法新建工程", [this] { return TDRServiceMgr::newFile(this); });
 }
 
 bool ServiceManager::openProject(const QString& path)
@@ -32,6 +30,17 @@ bool ServiceManager::saveProject(IHXVService* service, const QString& path)
 bool ServiceManager::closeOne()
 {
     return !currentService() || TDRServiceMgr::closeService(this, currentService(), true, true);
+}
+
+void ServiceManager::leaveAll()
+{
+    for (IHXVService* service : services()) {
+        const IHXVProject* project = service->project();
+        if (project->isModified() && !project->isNew())
+            static_cast<host::ProjectFile*>(project->projectFile())->keepForRecovery();
+    }
+    while (TDRServiceMgr::closeCurrentService(this)) {
+    }
 }
 
 /// Some refusals of the flows are mute. The user, left without a project, is then told here.

@@ -8,10 +8,11 @@ class ServiceManager final : public HXVServiceMgr
 public:
     using HXVServiceMgr::HXVServiceMgr;
 
-    void newProject() override;
+    bool newProject() override;
     bool openProject(const QString& path) override;
     bool saveProject(IHXVService* service, const QString& path) override;
     bool closeOne() override;
+    void leaveAll() override;
 
 private:
     bool explainingFailure(const QString& text, const std::function<bool()>& open);

@@ -1,11 +1,14 @@
 #include "Workbench.h"
 
 #include "Actions.h"
+#include "Host/link/BimLink.h"
+#include "common/HostUtils.h"
 #include "project/files/TDRServiceMgr.h"
 #include "shell/PluginEntry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 Workbench::Workbench()
@@ -22,6 +25,7 @@ Workbench::Workbench()
 
 Workbench::~Workbench()
 {
+    m_link.reset();
     while (TDRServiceMgr::closeCurrentService(&m_projects)) {
     }
     HXVBroadcastService::removeReceiver(m_facade.get());
@@ -39,4 +43,30 @@ void Workbench::setUpApplication()
     if (chinese->load("qtbase_zh_CN", QLibraryInfo::location(QLibraryInfo::TranslationsPath))
         || chinese->load("qt_zh_CN", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(chinese);
+}
+
+HXVResult Workbench::connectToBimHost(const QString& socketPath)
+{
+    const auto isReady = [this] {
+        const IHXVService* service = m_window.currentService();
+        const QString command = service ? service->commandManager()->runningCommandName() : QString();
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !m_window.isBusy()
+               && (command.isEmpty() || command == "ZNCMD_DEFAULT");
+    };
+    m_link = std::make_unique<host::BimLink>(isReady);
+    QObject::connect(m_link.get(), &host::BimLink::peerGone, &m_window, [this, isReady] {
+        if (runType() != RunType::BimHostService)
+            return;
+        // Not from inside a box or a message that is still being handled.
+        auto* leave = new QTimer(&m_window);
+        QObject::connect(leave, &QTimer::timeout, &m_window, [this, isReady, leave] {
+            if (!isReady())
+                return;
+            leave->stop();
+            m_projects.leaveAll();
+            QApplication::quit();
+        });
+        leave->start(50);
+    });
+    return m_link->connectTo(socketPath);
 }

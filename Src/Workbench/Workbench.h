@@ -4,6 +4,10 @@
 #include "Host/ui/MainWindow.h"
 #include "ServiceManager.h"
 
+namespace host {
+class BimLink;
+}
+
 /// The host and the plug-in, joined. System options must be set before one is made.
 class Workbench
 {
@@ -19,9 +23,14 @@ public:
     ServiceManager& projects() { return m_projects; }
     HXVUIPluginFacade& facade() { return *m_facade; }
 
+    /// Takes messages from the BIM host that listens on the socket. When it goes away in service mode, the
+    /// workbench goes too, and leaves what was not saved recoverable.
+    HXVResult connectToBimHost(const QString& socketPath);
+
 private:
     host::DefaultReceiver m_defaults;
     std::unique_ptr<HXVUIPluginFacade> m_facade;
     host::MainWindow m_window;
     ServiceManager m_projects;
+    std::unique_ptr<host::BimLink> m_link;
 };

@@ -1,6 +1,8 @@
 #include "Workbench.h"
 #include "host/HXVCore.h"
 
+#include "Host/link/BimLink.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
@@ -15,17 +17,27 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
+struct CommandLine
+{
+    QString project;
+    QString linkSocket;
+};
+
 /// Sets the system options, and gives the project to open. It needs no display, and so neither does --help.
-QString readCommandLine(int argc, char* argv[])
+CommandLine readCommandLine(int argc, char* argv[])
 {
     const QCoreApplication app(argc, argv);
     const QCommandLineOption option(
         "option", "Set a system option, such as SilentForAll=true. May be repeated.", "KEY=VALUE");
+    const QCommandLineOption link("link", "Connect to the BIM host that listens on this local socket.",
+                                  "SOCKET");
+    // The plug-in reads this one from the arguments itself.
+    const QCommandLineOption saveTo("opentdr", "Save the first project that is shown to this path.", "PATH");
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs the rebar-detailing plug-in on a project.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
-    parser.addOption(option);
+    parser.addOptions({option, link, saveTo});
     parser.addPositionalArgument("PROJECT", "The .TDR4 file to open.", "[PROJECT]");
     parser.process(app);
 
@@ -36,7 +48,7 @@ QString readCommandLine(int argc, char* argv[])
             refuse(QStringLiteral("--option takes KEY=VALUE, not \"%1\"").arg(setting));
         HXVSystemOptions::getInstance()->setSysOption(setting.section('=', 0, 0), setting.section('=', 1));
     }
-    return parser.positionalArguments().value(0);
+    return {parser.positionalArguments().value(0), parser.value(link)};
 }
 
 bool hasDisplay()
@@ -49,16 +61,21 @@ bool hasDisplay()
 
 int main(int argc, char* argv[])
 {
-    const QString project = readCommandLine(argc, argv);
+    const CommandLine commandLine = readCommandLine(argc, argv);
     if (!hasDisplay())
         refuse("there is no display. To run without one: xvfb-run -s '-screen 0 1920x1080x24' ./run");
 
     const QApplication app(argc, argv);
     Workbench::setUpApplication();
     Workbench workbench;
+    if (!commandLine.linkSocket.isEmpty()) {
+        if (const HXVResult connected = workbench.connectToBimHost(commandLine.linkSocket); !connected)
+            refuse(connected.reason());
+    }
     workbench.window().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     workbench.window().showMaximized();
-    if (!project.isEmpty())
-        QTimer::singleShot(0, &workbench.window(), [&] { workbench.projects().openProject(project); });
+    if (const QString project = commandLine.project; !project.isEmpty())
+        QTimer::singleShot(0, &workbench.window(),
+                           [&, project] { workbench.projects().openProject(project); });
     return QApplication::exec();
 }

@@ -44,6 +44,8 @@ ProjectFile::ProjectFile(const QString& workFolder, bool createFolder)
 ProjectFile::~ProjectFile()
 {
     closeDatabases();
+    if (m_keptForRecovery)
+        return;
     release();
     QDir(m_workFolder).removeRecursively();
 }

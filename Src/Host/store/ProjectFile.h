@@ -43,6 +43,9 @@ public:
     bool replaceProjectDatabase(std::unique_ptr<vtx::CDatabase> replacement);
     /// Whether the work folder was recovered or upgraded, and so began as something else than the file.
     bool differsFromFile() const { return m_differsFromFile; }
+    /// Leaves the work folder and its crash marker behind, so that the next open of the file recovers
+    /// what was not saved.
+    void keepForRecovery() { m_keptForRecovery = true; }
 
 private:
     HXVResult recover(const QString& crashedFolder);
@@ -56,6 +59,7 @@ private:
     QString m_filePath;
     QStringList m_entries;
     bool m_differsFromFile = false;
+    bool m_keptForRecovery = false;
     std::unique_ptr<vtx::CDatabase> m_projectDatabase;
     std::map<QString, std::unique_ptr<vtx::CDatabase>> m_sideDatabases;
     vtx::CDatabase* m_userInfo = nullptr;

@@ -31,6 +31,8 @@ void DefaultReceiver::receive(HXVBroadcastEvent* event)
         password->accepted = true;
     else if (auto* close = event->as<HXVBroadcastEventConfirmClose>())
         close->confirmed = true;
+    else if (auto* saveAs = event->as<HXVBroadcastEventBeforeSaveAs>())
+        saveAs->goAhead = true;
     else if (auto* save = event->as<HXVBroadcastEventNeedSave>())
         save->needSave = save->service->project()->isModified() || !save->path.isEmpty();
     else if (auto* request = event->as<HXVBroadcastEventRequireTempDB>())

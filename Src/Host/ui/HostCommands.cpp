@@ -1,5 +1,6 @@
 #include "HostCommands.h"
 
+#include "FloorSettingsDialog.h"
 #include "GatherCommand.h"
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
@@ -53,6 +54,7 @@ constexpr HostCommand kHostCommands[] = {
     {"ZNCMD_DELETE", deleteSelection},
     {"ZNCMD_GATHERCALC", gatherCalculate},
     {"ZNCMD_ZOOMALL", zoomToFit},
+    {"ZNCMD_FLOORSETTING", showFloorSettings},
     {"ZNCMD_SHOWCURFLOOR", showNeighbourFloor<0>},
     {"ZNCMD_SHOWDOWNFLOOR", showNeighbourFloor<-1>},
     {"ZNCMD_SHOWUPFLOOR", showNeighbourFloor<1>},

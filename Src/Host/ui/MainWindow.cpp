@@ -8,6 +8,7 @@
 #include "Ribbon.h"
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
+#include "host/HXVCore.h"
 #include "host/RBQBarViewer.h"
 #include "plan/PlanView.h"
 
@@ -226,7 +227,13 @@ void MainWindow::registerCalculateGroup(int elementType, const QString& page, co
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(!isBusy() && m_serviceManager->closeAll());
+    if (isBusy())
+        return event->ignore();
+    // Nobody could answer a refusal in silent mode, so the workbench goes all the same.
+    if (!m_serviceManager->closeAll()
+        && HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
+        m_serviceManager->leaveAll();
+    event->setAccepted(m_serviceManager->services().empty());
 }
 
 } // namespace host

@@ -178,6 +178,18 @@ struct HXVBroadcastEventNeedSave : HXVServiceEvent<20>
     bool needSave = false;
 };
 
+/// Asks whether the project may be saved under another name.
+struct HXVBroadcastEventBeforeSaveAs : HXVServiceEvent<27>
+{
+    HXVBroadcastEventBeforeSaveAs(IHXVService* service, const QString& path)
+        : HXVServiceEvent(service)
+        , path(path)
+    {
+    }
+    QString path;
+    bool goAhead = false;
+};
+
 template <quint32 Code>
 struct HXVSaveEvent : HXVTypedEvent<Code>
 {

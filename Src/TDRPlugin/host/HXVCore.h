@@ -36,8 +36,19 @@ public:
     QVariant getSysOption(const QString& key) const { return m_options.value(key); }
     void setSysOption(const QString& key, const QVariant& value) { m_options.insert(key, value); }
 
+    /// What the host calls back with when it has done what a key stands for, such as showing a window.
+    using SysCallback = std::function<void(int code, const QString& text)>;
+    /// Replaces the callback of the key.
+    void setSysCallback(const QString& key, SysCallback callback)
+    {
+        m_callbacks.insert(key, std::move(callback));
+    }
+    /// Removes the key's callback and gives it; empty when there is none.
+    SysCallback takeSysCallback(const QString& key) { return m_callbacks.take(key); }
+
 private:
     QHash<QString, QVariant> m_options;
+    QHash<QString, SysCallback> m_callbacks;
 };
 
 /// Settings that outlast the process, under registry keys such as

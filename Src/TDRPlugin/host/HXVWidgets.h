@@ -101,13 +101,17 @@ public:
     }
     virtual ~HXVServiceMgr() = default;
 
-    virtual void newProject() = 0;
+    /// Whether a new project is open now.
+    virtual bool newProject() = 0;
     virtual bool openProject(const QString& path) = 0;
     /// An empty path means the project's own file.
     virtual bool saveProject(IHXVService* service, const QString& path) = 0;
     /// Closes the current project, after asking about saving. Succeeds when nothing is open.
     virtual bool closeOne() = 0;
     bool closeAll();
+    /// Closes every project without asking. Edits that were not saved can be recovered from the next open
+    /// of their file.
+    virtual void leaveAll() = 0;
 
     /// Saves to the project's own file, or asks for one.
     bool save(IHXVService* service);

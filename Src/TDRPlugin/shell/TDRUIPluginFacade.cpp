@@ -10,6 +10,8 @@
 #include "host/HXVControls.h"
 #include "host/HXVWidgets.h"
 #include "host/TDRModel.h"
+#include "project/files/TDRProjectUtils.h"
+#include "project/messages/TDRMessageAcceptors.h"
 #include "upgrade/OldStraightBars.h"
 #include "upgrade/civil/TDROpenCVKUpgrade.h"
 #include "upgrade/steps/UpgradeSteps.h"
@@ -31,12 +33,42 @@ void trimQuickAccessBar()
     }
 }
 
+/// "-opentdr PATH" has the project that is shown first saved to the path. Later projects are left alone.
+void saveToCommandLinePath()
+{
+    static bool handled = false;
+    if (std::exchange(handled, true))
+        return;
+    const QStringList arguments = QCoreApplication::arguments();
+    const int switchAt = arguments.indexOf("-opentdr");
+    if (switchAt >= 0 && switchAt + 1 < arguments.size())
+        saveProjectAs(arguments[switchAt + 1]);
+}
+
 } // namespace
 
 TDRUIPluginFacade::TDRUIPluginFacade()
 {
     registerUpgradeExecutors();
+    registerMessageAcceptors();
     m_bSilent = isSilentForAll();
+}
+
+TDRUIPluginFacade::~TDRUIPluginFacade()
+{
+    unregisterNVAMessageAcceptors();
+}
+
+void TDRUIPluginFacade::registerMessageAcceptors()
+{
+    registerNVAMessageAcceptors();
+}
+
+/// The BIM host hears of these whatever the run type; without a link they go nowhere.
+void TDRUIPluginFacade::notifyNVA(EnMessageFromTDR4Category code)
+{
+    TDRNVAChatClient::GetInstance().sendMessageToNVA(std::make_shared<TDRToNVAFileMessage>(code, false),
+                                                     nullptr);
 }
 
 void TDRUIPluginFacade::registerUpgradeExecutors()
@@ -66,6 +98,12 @@ void TDRUIPluginFacade::receive(HXVBroadcastEvent* event)
     if (!event)
         return;
     switch (event->type()) {
+    case HXVBroadcastEventSplash::Type:
+        return onSplash();
+    case HXVBroadcastEventWelcome::Type:
+        return onWelcome();
+    case HXVBroadcastEventAfterSave::Type:
+        return onAfterSave();
     case HXVBroadcastEventCheckFile::Type:
         return onCheckFile(event->as<HXVBroadcastEventCheckFile>());
     case HXVBroadcastEventAfterShow::Type:
@@ -97,9 +135,25 @@ void TDRUIPluginFacade::onOpenCVKProjectEvent()
     m_bOpeningConvertedCVK = false;
 }
 
+void TDRUIPluginFacade::onSplash()
+{
+    notifyNVA(TDR4SplashShown);
+}
+
+void TDRUIPluginFacade::onWelcome()
+{
+    notifyNVA(TDR4WelcomeShown);
+}
+
+void TDRUIPluginFacade::onAfterSave()
+{
+    notifyNVA(TDR4SaveFileHandled);
+}
+
 void TDRUIPluginFacade::onAfterShow(HXVBroadcastEventAfterShow* event)
 {
     trimQuickAccessBar();
+    saveToCommandLinePath();
     TDRUIPluginFacadeRegister(event->service, m_bSilent).upgraderExtraData(m_bOpeningConvertedCVK);
     TDRSplitStandardFloorUtils::splitStandardFloor(event->service);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/TDR4Socket.h"
 #include "host/WNZCommon.h"
 
 class TDRUIPlugin;
@@ -9,6 +10,7 @@ class TDRUIPluginFacade final : public HXVUIPluginFacade
 {
 public:
     TDRUIPluginFacade();
+    ~TDRUIPluginFacade() override;
 
     QString name() const override { return "TDRUIPlugin"; }
     QString version() const override { return "1.1"; }
@@ -21,12 +23,17 @@ private:
     std::unique_ptr<HXVUIPlugin> createPluginObject(IWNZUIService* uiService) override;
     TDRUIPlugin* tdrPlugin() const;
     static void registerUpgradeExecutors();
+    static void registerMessageAcceptors();
+    static void notifyNVA(EnMessageFromTDR4Category code);
     static void collectOldStraightBarTables(HXVBroadcastEventCheckFile* event, bool olderThan1183);
 
     void onCustomEvent(HXVBroadcastEvent* event);
     void onOpenCVKProjectEvent();
     void onCheckFile(HXVBroadcastEventCheckFile* event);
+    void onSplash();
+    void onWelcome();
     void onAfterShow(HXVBroadcastEventAfterShow* event);
+    void onAfterSave();
     void onBeforeSave(HXVBroadcastEventBeforeSave* event);
     void onBeforeClose(HXVBroadcastEventBeforeClose* event);
     void onRibbonTabChanged(HXVBroadcastEventRibbonTabChanged* event);

@@ -2,6 +2,9 @@
 
 #include "common/Guards.h"
 #include "common/HostUtils.h"
+#include "host/HXVBroadcast.h"
+#include "host/HXVCore.h"
+#include "host/HXVWidgets.h"
 
 #include <QCoreApplication>
 
@@ -52,4 +55,35 @@ void TDRProjectUtils::reportWriteFailure(const HXVResult& failure)
 {
     HXVMessageBox::warning(g_pMainWindow, fileText("提示"),
                            fileText("保存工程失败：%1").arg(failure.reason()));
+}
+
+SaveOutcome saveProjectAs(const QString& path)
+{
+    IHXVService* service = g_pHXVMainForm ? g_pHXVMainForm->currentService() : nullptr;
+    if (!service)
+        return SaveOutcome::NotSaved;
+    const BusyPhase busy(g_pHXVMainForm);
+    if (!HXVBroadcastService::send<HXVBroadcastEventBeforeSaveAs>(service, path).goAhead
+        || !HXVBroadcastService::send<HXVBroadcastEventNeedSave>(service, path).needSave)
+        return SaveOutcome::NotSaved;
+
+    service->commandManager()->endRunningCommand();
+    g_pHXVMainForm->beforeSave(service);
+    IHXVProject* project = service->project();
+    project->update();
+    HXVBroadcastService::send<HXVBroadcastEventBeforeSave>(path, project);
+    const auto done = [project, path] {
+        HXVBroadcastService::send<HXVBroadcastEventAfterSave>(path, project);
+        if (project->isQuietSave()) {
+            project->afterSave();
+        } else if (!project->isCloudProject() && !path.endsWith(".tmp")) {
+            g_pHXVMainForm->refresh();
+            HXVSystemOptionsMgr::setCurProjectPath(QFileInfo(path).absolutePath());
+        }
+    };
+    if (const HXVResult saved = project->save(path, systemOption("AsyncSave").toBool(), done, {}); !saved) {
+        TDRProjectUtils::reportWriteFailure(saved);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
 }

@@ -16,3 +16,13 @@ public:
     /// Tells the user why the project could not be written.
     static void reportWriteFailure(const HXVResult& failure);
 };
+
+enum class SaveOutcome {
+    Saved,
+    NotSaved, ///< a receiver refused, nothing needed saving, or no project is open
+    Failed,   ///< the file could not be written; the user has been told
+};
+
+/// Saves the open project to the path, for the BIM host and the command line. Unlike a save from the menu,
+/// it checks no space or rights and writes no backup, and it needs both a go-ahead and a need to save.
+SaveOutcome saveProjectAs(const QString& path);

@@ -135,10 +135,10 @@ bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path,
     return refusal.isEmpty();
 }
 
-void TDRServiceMgr::newFile(HXVServiceMgr* manager)
+bool TDRServiceMgr::newFile(HXVServiceMgr* manager)
 {
-    if (const std::unique_lock lock(manager->openMutex, std::try_to_lock); lock)
-        doOpenFile(manager, {true, kWizardProjectType}, false, true);
+    const std::unique_lock lock(manager->openMutex, std::try_to_lock);
+    return lock && doOpenFile(manager, {true, kWizardProjectType}, false, true);
 }
 
 bool TDRServiceMgr::doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest& request, bool showProgress,

@@ -21,7 +21,8 @@ class TDRServiceMgr
 public:
     /// An open or a new that comes while another is running is refused.
     static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive);
-    static void newFile(HXVServiceMgr* manager);
+    /// Whether the new project was made and shown.
+    static bool newFile(HXVServiceMgr* manager);
     static bool doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest& request, bool showProgress,
                            bool interactive);
 

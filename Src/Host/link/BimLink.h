@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/Common.h"
+
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace host {
+
+/// The connection to the BIM host, which listens on a local socket. Each message is one line of UTF-8 JSON,
+/// both ways. Incoming messages go to the acceptors of the chat client's factory centre, one at a time and
+/// in order, and wait while the workbench is not ready for them.
+class BimLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The longest line that is read; a longer one is dropped.
+    static constexpr qint64 kLongestLine = 16 * 1024 * 1024;
+
+    /// `isReady` tells whether a message may be handled now.
+    explicit BimLink(std::function<bool()> isReady);
+    ~BimLink() override;
+
+    /// Waits until connected. Refuses a peer of another user.
+    HXVResult connectTo(const QString& socketPath);
+    bool isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+    void send(const QJsonObject& message);
+
+    /// The link that the chat client sends through; null when there is none.
+    static BimLink* current();
+
+signals:
+    void peerGone();
+
+private:
+    struct Incoming
+    {
+        int category;
+        quint64 id;
+        QString parameter;
+    };
+
+    void readLines();
+    void takeLine(const QByteArray& line);
+    void deliverPending();
+
+    QLocalSocket m_socket;
+    std::function<bool()> m_isReady;
+    QByteArray m_partialLine;
+    bool m_skippingLongLine = false;
+    std::deque<Incoming> m_pending;
+    bool m_delivering = false;
+    QTimer m_retry;
+};
+
+} // namespace host

@@ -1,0 +1,108 @@
+#include "FloorSettingsDialog.h"
+
+#include "Host/model/CommandLog.h"
+#include "host/HXVCore.h"
+#include "host/HXVService.h"
+#include "host/HXVWidgets.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace host {
+namespace {
+
+enum Column { Name, Bottom, Height };
+
+constexpr char kFloorSettingAction[] = "CVK_FloorSettingAc";
+
+QTableWidgetItem* readOnlyItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+FloorSettingsDialog::FloorSettingsDialog(IHXVService* service, QWidget* parent)
+    : HXVDialog(parent, "楼层设置", true)
+    , m_service(service)
+    , m_table(new QTableWidget(this))
+{
+    const QList<IHXVFloor*> floors = service->model()->floors();
+    m_table->setColumnCount(3);
+    m_table->setHorizontalHeaderLabels({"名称", "底标高(mm)", "层高(mm)"});
+    m_table->setRowCount(floors.size());
+    // From the top down, as the storeys stand.
+    for (int row = 0; row < floors.size(); ++row) {
+        const IHXVFloor* floor = floors[floors.size() - 1 - row];
+        auto* name = new QTableWidgetItem(floor->name());
+        name->setData(Qt::UserRole, floor->id());
+        m_table->setItem(row, Name, name);
+        m_table->setItem(row, Bottom, readOnlyItem(QString::number(floor->bottomElevation())));
+        auto* height = new QTableWidgetItem;
+        height->setData(Qt::EditRole, floor->height());
+        m_table->setItem(row, Height, height);
+    }
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->verticalHeader()->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FloorSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FloorSettingsDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(buttons);
+    resize(480, 360);
+}
+
+void FloorSettingsDialog::accept()
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const double height = m_table->item(row, Height)->data(Qt::EditRole).toDouble();
+        if (m_table->item(row, Name)->text().trimmed().isEmpty() || height <= 0) {
+            HXVMessageBox::warning(this, "楼层设置", "楼层须有名称，层高须大于0");
+            m_table->setCurrentCell(row, height <= 0 ? Height : Name);
+            return;
+        }
+    }
+
+    auto& log = static_cast<CommandLog&>(*m_service->commandLog());
+    log.beginEntry();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        IHXVFloor* floor =
+            m_service->model()->findFloor(m_table->item(row, Name)->data(Qt::UserRole).toLongLong());
+        if (!floor)
+            continue;
+        const QString name = m_table->item(row, Name)->text().trimmed();
+        if (floor->name() != name)
+            floor->setName(name);
+        HXVFloorValues values = floor->values();
+        if (const double height = m_table->item(row, Height)->data(Qt::EditRole).toDouble();
+            values.height != height) {
+            values.height = height;
+            floor->setValues(values);
+        }
+    }
+    log.endEntryUnlessEmpty("撤消 楼层设置", "恢复 楼层设置");
+    HXVDialog::accept();
+}
+
+void showFloorSettings(IHXVService* service)
+{
+    HXVSystemOptions* options = HXVSystemOptions::getInstance();
+    const HXVSystemOptions::SysCallback answer = options->getSysOption("NVAMsgId").toULongLong() != 0
+                                                     ? options->takeSysCallback(kFloorSettingAction)
+                                                     : HXVSystemOptions::SysCallback();
+    int code = 0;
+    if (!options->getSysOption("SilentForAll").toBool()) {
+        FloorSettingsDialog dialog(service, g_pMainWindow);
+        code = dialog.exec() == QDialog::Accepted ? 0 : 1;
+    }
+    if (answer)
+        answer(code, {});
+}
+
+} // namespace host

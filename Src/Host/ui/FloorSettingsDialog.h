@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/HXVControls.h"
+
+class IHXVService;
+class QTableWidget;
+
+namespace host {
+
+/// The floors of the project, with their names and storey heights, as one undo step.
+class FloorSettingsDialog final : public HXVDialog
+{
+    Q_OBJECT
+
+public:
+    FloorSettingsDialog(IHXVService* service, QWidget* parent);
+
+    void accept() override;
+
+private:
+    IHXVService* m_service;
+    QTableWidget* m_table;
+};
+
+/// Shows the floor settings. Run for a message of the BIM host, it answers through the callback of the
+/// system option "CVK_FloorSettingAc": 0 when they were accepted, 1 when not. In silent mode it answers at
+/// once.
+void showFloorSettings(IHXVService* service);
+
+} // namespace host

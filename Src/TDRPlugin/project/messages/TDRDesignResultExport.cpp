@@ -1,0 +1,69 @@
+#include "TDRDesignResultExport.h"
+
+#include "common/HostUtils.h"
+#include "host/CVKDomainModel.h"
+#include "host/CVKModelDAO.h"
+#include "host/HXVProject.h"
+#include "host/HXVWidgets.h"
+#include "host/TDR4Socket.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+namespace {
+
+constexpr int kDefaultAseismicLevel = 5;
+constexpr int kNoAseismicLevel = -1;
+
+const CVKProjSettingItem* findItem(const QList<CVKProjSettingItem>& items, const QString& fieldName)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [&](const CVKProjSettingItem& item) {
+        return item.fieldName == fieldName;
+    });
+    return found == items.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+QString designDescription(const QList<CVKProjSettingItem>& items)
+{
+    const CVKProjSettingItem* description = findItem(items, "Description");
+    return description ? description->value : QString();
+}
+
+int designAseismicLevel(const QList<CVKProjSettingItem>& items)
+{
+    const CVKProjSettingItem* level = findItem(items, "AseismicLevelDict");
+    if (!level)
+        return kNoAseismicLevel;
+    const int value = level->value.toInt();
+    return value == 0 ? kDefaultAseismicLevel : value;
+}
+
+bool exportDesignResultToNVA(IHXVService* service)
+{
+    const QList<CVKProjSettingItem> items =
+        CVKProjectInfoDAO(service->model()->database(), HXVKSTWManager::getKSTW("SysInfo.ZVS"))
+            .getProjSettingItems();
+
+    const QString folder = QDir::tempPath() + "/Export/TDR/";
+    const QString packetPath = folder + "SyncPacketInfoToNVA.json";
+    const QString supportPath = folder + "SyncSupportInfoToNVA.json";
+    QString error;
+    if (!forceDirectories(folder)
+        || !TDRNVAExchangeDataExporter(service).exportExchangeDataToJsonFile(packetPath, error)
+        || !SupportInfoSyncUtil::outputSupportInfoToJsonFile(service, supportPath)) {
+        qWarning().noquote() << "The design result cannot be written into" << folder << error;
+        return false;
+    }
+
+    setSystemOption("IsInTDRDesignEvn", false);
+    setSystemOption("TdrWithNVAStyle", true);
+    TDRNVAChatClient::GetInstance().sendMessageToNVA(
+        std::make_shared<TDRToNVATDRDesignResultMessage>(designDescription(items), designAseismicLevel(items),
+                                                         packetPath, supportPath),
+        nullptr);
+    setModelFloatWidgetsVisible(false);
+    g_pMainWindow->hide();
+    return true;
+}

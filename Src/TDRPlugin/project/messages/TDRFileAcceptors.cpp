@@ -1,0 +1,158 @@
+#include "TDRMessageAcceptors.h"
+
+#include "common/Guards.h"
+#include "common/HostUtils.h"
+#include "host/HXVControls.h"
+#include "host/HXVWidgets.h"
+#include "host/NRQCommon.h"
+#include "host/WNZCommon.h"
+#include "project/files/TDRProjectUtils.h"
+#include "project/files/TDRServiceMgr.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr char kServiceFileName[] = "TDR4Service.TDR4";
+
+template <class Acceptor>
+void registerAcceptor(int id)
+{
+    TDRNVAChatClient::GetInstance().factoryCenter().insert(
+        id, std::make_shared<TDRMessageAcceptorFactory<Acceptor>>());
+}
+
+void replyHandled(EnMessageFromTDR4Category code, quint64 messageId)
+{
+    auto reply = std::make_shared<TDRToNVAFileMessage>(code, true);
+    reply->SetMessageId(messageId);
+    TDRNVAChatClient::GetInstance().sendMessageToNVA(reply, nullptr);
+}
+
+HXVServiceMgr* serviceManager()
+{
+    return g_pHXVMainForm->serviceManager();
+}
+
+IHXVService* currentService()
+{
+    return g_pHXVMainForm->currentService();
+}
+
+} // namespace
+
+void registerNVAMessageAcceptors()
+{
+    if (runType() != RunType::BimHostService)
+        return;
+    registerAcceptor<TDROpenFileAcceptor>(NVAOpenFile);
+    registerAcceptor<TDRUpdateTDRIDMapAcceptor>(NVAUpdateTDRIDMap);
+    registerAcceptor<TDRSaveFileAcceptor>(NVASaveFile);
+    registerAcceptor<TDRCloseFileAcceptor>(NVACloseFile);
+    registerAcceptor<TDR4ImportNRQAcceptor>(NVAImportNRQ);
+    registerAcceptor<TDRSyncProjectInfoAcceptor>(NVASyncProjectInfo);
+    registerAcceptor<TDRRestoreTDRProjectAcceptor>(NVARestoreTDRProject);
+    registerAcceptor<TDRShowFloorSettingsAcceptor>(NVAShowFloorSettings);
+    registerAcceptor<TDRSyncFloorSettingsAcceptor>(NVASyncFloorSettings);
+    registerAcceptor<TDRSyncFloorSettingsResultAcceptor>(NVASyncFloorSettingsResult);
+    registerAcceptor<TDR4IntoCADIdentifyEvnAcceptor>(NVAIntoCADIdentifyEvn);
+    registerAcceptor<TDR4ExitTDRAcceptor>(NVAExitTDR);
+    registerAcceptor<TDRSyncFloorInfoAcceptor>(NVASyncFloorInfo);
+    registerAcceptor<TDRSyncFloorInfoResultAcceptor>(NVASyncFloorInfoResult);
+}
+
+void unregisterNVAMessageAcceptors()
+{
+    TDRNVAChatClient::GetInstance().factoryCenter().clear();
+}
+
+// ---- Open
+
+QString TDROpenFileAcceptor::projectFolder(const QString& path)
+{
+    if (!path.contains(kServiceFileName))
+        return QFileInfo(path).absolutePath();
+    return path.split(kServiceFileName).first();
+}
+
+void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
+{
+    setSystemOption("TDR4Service_FileName", "TDR4Service");
+    if (const QString folder = projectFolder(path); !folder.isEmpty() && !QFileInfo(folder).isDir())
+        forceDirectories(folder);
+
+    const bool serviceMode = runType() == RunType::BimHostService;
+    if (fileExists(path)) {
+        if (!serviceManager()->isOpen(path)) {
+            const BusyPhase busy(g_pHXVMainForm);
+            TDRServiceMgr::openFile(serviceManager(), path, serviceMode, false);
+        }
+    } else {
+        bool created = false;
+        if (serviceMode) {
+            created = serviceManager()->newProject();
+        } else {
+            const BusyPhase busy(g_pHXVMainForm);
+            created = TDRServiceMgr::newFile(serviceManager());
+        }
+        // Whatever else is open must not take the new project's place.
+        if (created)
+            saveProjectAs(path);
+    }
+    replyHandled(TDR4OpenFileHandled, messageId);
+}
+
+// ---- Save and close
+
+void TDRSaveFileAcceptor::accept(const QString& path, quint64 messageId)
+{
+    if (currentService()) {
+        if (HXVModellessMgr::getInstance()->getCurShowWidget())
+            HXVModellessMgr::getInstance()->onBeforeClose();
+        saveProjectAs(path);
+    }
+    replyHandled(TDR4SaveFileHandled, messageId);
+}
+
+void TDRCloseFileAcceptor::accept(const QString& path, quint64 messageId)
+{
+    {
+        const BusyPhase busy(g_pHXVMainForm);
+        // A project whose file could not be written stays open, so that nothing is lost.
+        if (currentService() && saveProjectAs(path) != SaveOutcome::Failed)
+            TDRServiceMgr::closeCurrentService(serviceManager());
+    }
+    replyHandled(TDR4CloseFileHandled, messageId);
+}
+
+// ---- Import and exit
+
+void TDR4ImportNRQAcceptor::accept(const QString& path, quint64 messageId)
+{
+    if (IHXVService* service = currentService())
+        ImportNrqAllElementbySilent(service, path);
+    replyHandled(TDR4ImportNRQHandled, messageId);
+}
+
+void TDR4ExitTDRAcceptor::accept(const QString&, quint64)
+{
+    g_pMainWindow->close();
+}
+
+// ---- Host actions and the BIM host's answers
+
+void TDR4ExecuteACAcceptor::accept(const QString& actionName, quint64 messageId)
+{
+    setSystemOption("NVAMsgId", messageId);
+    if (WNZAction* action = g_pHXVMainForm->uiService()->actionContainer()->findAction(actionName))
+        action->trigger();
+    setSystemOption("NVAMsgId", 0);
+}
+
+void TDRSyncResultAcceptor::accept(const QString& parameter, quint64)
+{
+    // The BIM host only confirms what it was sent: "code;text". Nothing here acts on the code.
+    const QStringList parts = parameter.split(';', Qt::SkipEmptyParts);
+    if (parts.size() == 2) [[maybe_unused]]
+        const int code = parts.first().toInt();
+}
