@@ -49,42 +49,81 @@ IHXVElement* ModelBuilder::addElement(const IHXVFloor* floor, int elementType, c
 
 IHXVElementDrawObj* ModelBuilder::addColumn(const IHXVElement* element, QPointF center, FieldValues values)
 {
+    const HXVDBRecord shape = m_model.table(u"PointSolidShape").NewRecord();
+    placeColumn(shape, element, center);
+    return addDrawObj(element, values, shape);
+}
+
+IHXVElementDrawObj* ModelBuilder::addLinear(const IHXVElement* element, const QLineF& axis,
+                                            FieldValues values)
+{
+    const HXVDBRecord shape = m_model.table(u"LineSolidShape").NewRecord();
+    placeLinear(shape, element, axis);
+    return addDrawObj(element, values, shape);
+}
+
+IHXVElementDrawObj* ModelBuilder::addSlab(const IHXVElement* element, const QPolygonF& outline,
+                                          FieldValues values)
+{
+    const HXVDBRecord shape = m_model.table(u"FaceSolidShape").NewRecord();
+    placeSlab(shape, element, outline);
+    return addDrawObj(element, values, shape);
+}
+
+void ModelBuilder::moveColumn(IHXVElementDrawObj* object, QPointF center) const
+{
+    placeColumn(shapeOf(object), object->element(), center);
+}
+
+void ModelBuilder::moveLinear(IHXVElementDrawObj* object, const QLineF& axis) const
+{
+    placeLinear(shapeOf(object), object->element(), axis);
+}
+
+void ModelBuilder::moveSlab(IHXVElementDrawObj* object, const QPolygonF& outline) const
+{
+    placeSlab(shapeOf(object), object->element(), outline);
+}
+
+void ModelBuilder::placeColumn(HXVDBRecord shape, const IHXVElement* element, QPointF center) const
+{
     QRectF section(0, 0, element->record().getDouble(u"SectionWidth"),
                    element->record().getDouble(u"SectionHeight"));
     section.moveCenter(center);
     const QPolygonF outline(
         {section.topLeft(), section.topRight(), section.bottomRight(), section.bottomLeft()});
-    return addDrawObj(element, values, u"PointSolidShape",
-                      {{u"WorldPoly", vtx::toStream(outline)},
-                       {u"InsertPt", vtx::toStream(std::vector{center.x(), center.y()})},
-                       {u"BottomOffset", 0},
-                       {u"TopOffset", storeyHeight(element)}});
+    setValues(shape, {{u"WorldPoly", vtx::toStream(outline)},
+                      {u"InsertPt", vtx::toStream(std::vector{center.x(), center.y()})},
+                      {u"BottomOffset", 0},
+                      {u"TopOffset", storeyHeight(element)}});
 }
 
-IHXVElementDrawObj* ModelBuilder::addLinear(const IHXVElement* element, const QLineF& axis,
-                                            FieldValues values)
+void ModelBuilder::placeLinear(HXVDBRecord shape, const IHXVElement* element, const QLineF& axis) const
 {
     const HXVDBRecord section = element->record();
     const double top = storeyHeight(element);
     const QPointF side =
         sideways(axis, section.getDouble(u"SectionWidth", section.getDouble(u"Thickness")) / 2);
     const QPolygonF outline({axis.p1() - side, axis.p2() - side, axis.p2() + side, axis.p1() + side});
-    return addDrawObj(element, values, u"LineSolidShape",
-                      {{u"WorldPoly", vtx::toStream(outline)},
-                       {u"Line", vtx::toStream(axis)},
-                       {u"BottomOffset", top - section.getDouble(u"SectionHeight", top)},
-                       {u"TopOffset", top}});
+    setValues(shape, {{u"WorldPoly", vtx::toStream(outline)},
+                      {u"Line", vtx::toStream(axis)},
+                      {u"BottomOffset", top - section.getDouble(u"SectionHeight", top)},
+                      {u"TopOffset", top}});
 }
 
-IHXVElementDrawObj* ModelBuilder::addSlab(const IHXVElement* element, const QPolygonF& outline,
-                                          FieldValues values)
+void ModelBuilder::placeSlab(HXVDBRecord shape, const IHXVElement* element, const QPolygonF& outline) const
 {
     const double thickness = element->record().getDouble(u"Thickness");
     const double top =
         element->elementType() == TElementType::RaftFoundation ? thickness : storeyHeight(element);
-    return addDrawObj(
-        element, values, u"FaceSolidShape",
+    setValues(
+        shape,
         {{u"WorldPoly", vtx::toStream(outline)}, {u"BottomOffset", top - thickness}, {u"TopOffset", top}});
+}
+
+HXVDBRecord ModelBuilder::shapeOf(const IHXVElementDrawObj* object) const
+{
+    return m_model.table(u"Shape").FindByID(object->record().getInt64(u"ShapeID", -1));
 }
 
 IHXVElementDrawObj* ModelBuilder::addSlabBars(const IHXVElement* element, IHXVElementDrawObj* slab,
@@ -121,16 +160,22 @@ void ModelBuilder::chain(const QList<IHXVElementDrawObj*>& objects)
 IHXVElementDrawObj* ModelBuilder::addDrawObj(const IHXVElement* element, FieldValues values,
                                              QStringView shapeTable, FieldValues shapeValues)
 {
+    const HXVDBRecord shape = m_model.table(shapeTable).NewRecord();
+    setValues(shape, shapeValues);
+    return addDrawObj(element, values, shape);
+}
+
+IHXVElementDrawObj* ModelBuilder::addDrawObj(const IHXVElement* element, FieldValues values,
+                                             HXVDBRecord shape)
+{
     const QString tableStem = element->record().table()->Name().chopped(int(qstrlen("Element")));
     const HXVDBRecord object = m_model.table(tableStem + "Edo").NewRecord();
-    const HXVDBRecord shape = m_model.table(shapeTable).NewRecord();
     setValues(object, {{u"ElementID", element->id()},
                        {u"FloorID", element->floorId()},
                        {u"ShapeID", shape.id()},
                        {u"Storey", 1}});
     setValues(object, values);
     setValues(shape, {{u"EDOID", object.id()}, {u"ElementTypeID", element->elementType()}});
-    setValues(shape, shapeValues);
 
     // The shape goes first, so that listeners find it.
     shape.add();

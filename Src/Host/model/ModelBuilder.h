@@ -36,9 +36,22 @@ public:
     /// Joins the objects into one beam or wall, in this order.
     static void chain(const QList<IHXVElementDrawObj*>& objects);
 
+    /// Give an object that was added as a column, a linear object or a slab a new place, in the size that its
+    /// element has now, on the floor that it is on now.
+    void moveColumn(IHXVElementDrawObj* object, QPointF center) const;
+    void moveLinear(IHXVElementDrawObj* object, const QLineF& axis) const;
+    void moveSlab(IHXVElementDrawObj* object, const QPolygonF& outline) const;
+
 private:
+    void placeColumn(HXVDBRecord shape, const IHXVElement* element, QPointF center) const;
+    void placeLinear(HXVDBRecord shape, const IHXVElement* element, const QLineF& axis) const;
+    void placeSlab(HXVDBRecord shape, const IHXVElement* element, const QPolygonF& outline) const;
+    HXVDBRecord shapeOf(const IHXVElementDrawObj* object) const;
+
     IHXVElementDrawObj* addDrawObj(const IHXVElement* element, FieldValues values, QStringView shapeTable,
                                    FieldValues shape);
+    /// The shape must have its values, but not be in its table yet.
+    IHXVElementDrawObj* addDrawObj(const IHXVElement* element, FieldValues values, HXVDBRecord shape);
     double storeyHeight(const IHXVElement* element) const;
 
     Model& m_model;

@@ -4,6 +4,12 @@
 
 namespace host {
 
+/// In kilograms, for bars of that diameter and total length in millimetres.
+constexpr double steelWeight(double diameter, double length)
+{
+    return 0.00617e-3 * diameter * diameter * length;
+}
+
 /// The calculated bars, in the table "MainBar".
 class BarStore final : public ITDRBarCommandModel
 {

@@ -105,6 +105,53 @@ void RBQFloorBarSetting::copyCurFloorToOtherFloors(const IHXVFloor* source,
     }
 }
 
+std::optional<RBQFloorBarSetting> RBQFloorBarSetting::getInstance(vtx::CDatabase* projectDatabase,
+                                                                  qint64 regionId, qint64 floorId)
+{
+    vtx::CDBTable* table = projectDatabase ? projectDatabase->GetTable(u"RBQConcGradeSetting") : nullptr;
+    if (!table)
+        return std::nullopt;
+    // A setting that names no region is the floor's whatever its region.
+    const HXVDBRecords settings = table->Search(u"FloorID", floorId);
+    const bool hasSettings = std::any_of(settings.begin(), settings.end(), [&](HXVDBRecord setting) {
+        return regionId == -1 || setting.isNull(u"RegionID") || setting.getInt64(u"RegionID") == regionId;
+    });
+    return hasSettings ? std::optional(RBQFloorBarSetting(*table, floorId)) : std::nullopt;
+}
+
+int RBQFloorBarSetting::getKZGrade(int type) const
+{
+    return settingOf(type).getInt(u"AseismicGrade", 0);
+}
+
+qint64 RBQFloorBarSetting::getConcreteID(int type) const
+{
+    return settingOf(type).getInt64(u"ConcGradeID", 0);
+}
+
+QString RBQFloorBarSetting::getProtectiveCoat(int type, int defaultValue) const
+{
+    const HXVDBRecord setting = settingOf(type);
+    return setting.isNull(u"ProtectiveLayerThickness") ? QString::number(defaultValue)
+                                                       : setting.getString(u"ProtectiveLayerThickness");
+}
+
+HXVDBRecord RBQFloorBarSetting::settingOf(int type) const
+{
+    for (const HXVDBRecord setting : m_table.Search(u"FloorID", m_floorId)) {
+        if (setting.getInt64(u"TypeID", -1) == type)
+            return setting;
+    }
+    return {};
+}
+
+void RBQProjSettingMgr::initProjInfo(IHXVModel* model)
+{
+    const std::vector<HXVFloorList> lists =
+        model ? HXVFloorList::listsOf(model) : std::vector<HXVFloorList>();
+    m_regionId = lists.empty() ? -1 : lists.front().ownerId();
+}
+
 const HXVModelDictManager* HXVModelDictManager::getInstance()
 {
     static const HXVModelDictManager manager;

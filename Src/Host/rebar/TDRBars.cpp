@@ -1,5 +1,6 @@
 #include "host/TDRBars.h"
 
+#include "BarStore.h"
 #include "GatherCalculation.h"
 #include "Host/store/Records.h"
 #include "column/ColumnCalculation.h"
@@ -8,9 +9,6 @@
 #include <map>
 
 namespace {
-
-/// In kilograms for a millimetre of length and a square millimetre of squared diameter.
-constexpr double kSteelWeight = 0.00617e-3;
 
 struct Total
 {
@@ -76,7 +74,7 @@ void TDRCollectDataUpdateExecutor::update() const
                                     {u"Diameter", diameter},
                                     {u"Count", total.count},
                                     {u"Length", total.length},
-                                    {u"Weight", kSteelWeight * diameter * diameter * total.length}});
+                                    {u"Weight", host::steelWeight(diameter, total.length)}});
         }
     }
 }
