@@ -11,12 +11,15 @@
 #include <QTimer>
 #include <QTranslator>
 
-Workbench::Workbench()
+Workbench::Workbench(const QString& bimHostSocket)
     : m_facade(getUIPluginFacade())
     , m_window(*m_facade, workbenchActions())
     , m_projects(&m_window)
 {
     m_window.setServiceManager(&m_projects);
+    // Before the splash, which the BIM host hears of.
+    if (!bimHostSocket.isEmpty())
+        m_linkResult = connectToBimHost(bimHostSocket);
     HXVBroadcastService::addReceiver(&m_defaults);
     HXVBroadcastService::addReceiver(m_facade.get());
     HXVBroadcastService::send<HXVBroadcastEventSplash>();

@@ -12,7 +12,8 @@ class BimLink;
 class Workbench
 {
 public:
-    Workbench();
+    /// With a socket, it first connects to the BIM host that listens there; see linkResult().
+    explicit Workbench(const QString& bimHostSocket = {});
     /// Closes what is still open, without asking.
     ~Workbench();
 
@@ -23,9 +24,8 @@ public:
     ServiceManager& projects() { return m_projects; }
     HXVUIPluginFacade& facade() { return *m_facade; }
 
-    /// Takes messages from the BIM host that listens on the socket. When it goes away in service mode, the
-    /// workbench goes too, and leaves what was not saved recoverable.
-    HXVResult connectToBimHost(const QString& socketPath);
+    /// Whether the BIM host could be reached, if one was named.
+    const HXVResult& linkResult() const { return m_linkResult; }
 
 private:
     host::DefaultReceiver m_defaults;
@@ -33,4 +33,9 @@ private:
     host::MainWindow m_window;
     ServiceManager m_projects;
     std::unique_ptr<host::BimLink> m_link;
+    HXVResult m_linkResult;
+
+    /// Takes messages from the BIM host. When it goes away in service mode, the workbench goes too, and
+    /// leaves what was not saved recoverable.
+    HXVResult connectToBimHost(const QString& socketPath);
 };

@@ -67,11 +67,9 @@ int main(int argc, char* argv[])
 
     const QApplication app(argc, argv);
     Workbench::setUpApplication();
-    Workbench workbench;
-    if (!commandLine.linkSocket.isEmpty()) {
-        if (const HXVResult connected = workbench.connectToBimHost(commandLine.linkSocket); !connected)
-            refuse(connected.reason());
-    }
+    Workbench workbench(commandLine.linkSocket);
+    if (!workbench.linkResult())
+        refuse(workbench.linkResult().reason());
     workbench.window().setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     workbench.window().showMaximized();
     if (const QString project = commandLine.project; !project.isEmpty())

@@ -67,7 +67,7 @@ public:
         while (waited.elapsed() < kPatience) {
             while (m_link->canReadLine()) {
                 const QJsonObject message = QJsonDocument::fromJson(m_link->readLine()).object();
-                if (message.value("id").toInteger() == qint64(id) && id != 0)
+                if (qint64(message.value("id").toDouble()) == qint64(id) && id != 0)
                     return message;
                 m_notices << message;
             }
@@ -96,7 +96,13 @@ public:
                && m_workbench.exitCode() == 0;
     }
 
-    void hangUp() { m_link->abort(); }
+    /// In the middle of a message.
+    void hangUp(const QByteArray& partOfALine)
+    {
+        m_link->write(partOfALine);
+        m_link->flush();
+        m_link->abort();
+    }
 
 private:
     QString m_socketPath;
@@ -159,14 +165,24 @@ TEST_F(BimLinkTest, AWholeConversationEndsInTheSavedFile)
     EXPECT_EQ(bim.answerTo(1), (QJsonObject{{"type", "File"}, {"id", 1}, {"code", 10000}, {"reply", true}}));
     EXPECT_TRUE(QFile::exists(projectPath()));
 
-    bim.send(6, 2, writeModel("halvarc4TDR.nrq2", true));
-    EXPECT_EQ(bim.answerTo(2).value("code"), 10027);
-
-    writeFile(folder() + "/map.json", "{}");
-    bim.send(21, 3, folder() + "/map.json");
-    EXPECT_EQ(bim.answerTo(3).value("code"), 10030);
+    // The new project's two floors are the BIM host's 101 and 102.
+    const QStringList floorIds =
+        runSql(projectPath(), "SELECT ID FROM Floor ORDER BY BottomElev").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(floorIds.size(), 2);
+    const QString map = folder() + "/map.json";
+    writeFile(
+        map,
+        QString(R"({"floors": [{"tdrId": %1, "id": 101}, {"tdrId": %2, "id": 102}, {"tdrId": 7, "id": -1}],
+                               "elements": [], "objects": []})")
+            .arg(floorIds[0], floorIds[1])
+            .toUtf8());
+    bim.send(21, 2, map);
+    EXPECT_EQ(bim.answerTo(2).value("code"), 10030);
     EXPECT_TRUE(QFile::exists(folder() + "/SyncPacketInfoToNVA.json"));
     EXPECT_TRUE(QFile::exists(folder() + "/SyncSupportInfoToNVA.json"));
+
+    bim.send(6, 3, writeModel("halvarc4TDR.nrq2", true));
+    EXPECT_EQ(bim.answerTo(3).value("code"), 10027);
 
     bim.send(19, 4, R"({"Description": "南楼", "AseismicLevelDict": "2"})");
     EXPECT_EQ(bim.answerTo(4),
@@ -194,9 +210,7 @@ TEST_F(BimLinkTest, AWholeConversationEndsInTheSavedFile)
     EXPECT_TRUE(bim.endsWell());
     EXPECT_EQ(bim.noticeCodes(), (QList<int>{10025, 10026, 10001, 10001, 10026}));
 
-    EXPECT_EQ(
-        runSql(projectPath(), "SELECT group_concat(Name, ',') FROM (SELECT Name FROM Floor ORDER BY ID)"),
-        "首层,第2层");
+    EXPECT_EQ(runSql(projectPath(), "SELECT group_concat(Description) FROM Floor"), "首层,第2层");
     EXPECT_EQ(runSql(projectPath(), "SELECT count(*) FROM ColumnEdo"), "2");
     EXPECT_EQ(runSql(projectPath(), "SELECT count(*) FROM BeamEdo"), "0");
     EXPECT_EQ(runSql(projectPath(), "SELECT FieldValue FROM ProjInfo WHERE FieldName = 'Description'"),
@@ -241,19 +255,22 @@ TEST_F(BimLinkTest, WhenTheBimHostVanishesTheWorkbenchGoesAndItsEditsCanBeRecove
 {
     QDir().mkpath(folder());
     writeProject(sample::gridBuilder(1, 2), "bim/TDR4Service.TDR4");
+    const auto beamCount = [](IHXVService& service) {
+        return service.model()->drawObjManager()->query(kAnyFloor, TElementType::Beam).size();
+    };
+    const int beams = beamCount(*openProject(projectPath()));
     BimHost bim(path({}));
     bim.send(0, 1, projectPath());
     bim.answerTo(1);
     bim.send(6, 2, writeModel("halvarc4TDR.nrq2", true));
     bim.answerTo(2);
-    bim.sendLine(R"({"category": 1, "id": 3, "parame)");
-    bim.hangUp();
+    bim.hangUp(R"({"category": 1, "id": 3, "parame)");
 
     EXPECT_TRUE(bim.endsWell());
     EXPECT_FALSE(host::CrashMarker(projectPath()).recoverableWorkFolder().isEmpty());
     const std::unique_ptr<IHXVService> recovered = openProject(projectPath(), true);
     ASSERT_TRUE(recovered);
-    EXPECT_EQ(recovered->model()->drawObjManager()->query(kAnyFloor, TElementType::Beam).size(), 1);
+    EXPECT_EQ(beamCount(*recovered), beams + 1);
 }
 
 } // namespace

@@ -1,0 +1,269 @@
+#include "Host/link/BimLink.h"
+#include "common/HostUtils.h"
+#include "host/HXVCore.h"
+#include "host/TDR4Socket.h"
+#include "project/messages/TDRDesignResultExport.h"
+#include "project/messages/TDRMessageAcceptors.h"
+#include "support/WorkbenchTest.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kPatience = 20000;
+
+/// The workbench in service mode, with the test as its BIM host on the other end of a real link.
+class MessageAcceptorsTest : public WorkbenchTest
+{
+protected:
+    MessageAcceptorsTest()
+    {
+        setSystemOption("TDR4RunType", 3);
+        setSystemOption("SilentForAll", true);
+        EXPECT_TRUE(m_server.listen(path("bim.sock")));
+        expectSuccess(m_link.connectTo(path("bim.sock")));
+        EXPECT_TRUE(m_server.waitForNewConnection(kPatience));
+        m_peer = m_server.nextPendingConnection();
+        workbench();
+    }
+
+    /// Sends the message and waits for its answer.
+    QJsonObject exchange(int category, quint64 id, const QString& parameter = {})
+    {
+        send(category, id, parameter);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kPatience) {
+            for (const QJsonObject& message : received()) {
+                if (message.value("id").toDouble() == double(id))
+                    return message;
+            }
+            settle();
+            m_peer->waitForReadyRead(10);
+        }
+        ADD_FAILURE() << "no answer to message " << id;
+        return {};
+    }
+
+    void send(int category, quint64 id, const QString& parameter = {})
+    {
+        m_peer->write(
+            QJsonDocument(QJsonObject{{"category", category}, {"id", qint64(id)}, {"parameter", parameter}})
+                .toJson(QJsonDocument::Compact)
+            + '\n');
+        m_peer->flush();
+    }
+
+    /// What the workbench has sent since the last call.
+    QList<QJsonObject> received()
+    {
+        settle();
+        m_peer->waitForReadyRead(10);
+        while (m_peer->canReadLine())
+            m_received << QJsonDocument::fromJson(m_peer->readLine()).object();
+        return std::exchange(m_received, {});
+    }
+
+    QString projectFolder() const { return path("bim"); }
+    QString servicePath() const { return projectFolder() + "/TDR4Service.TDR4"; }
+
+private:
+    QLocalServer m_server;
+    host::BimLink m_link{[] { return true; }};
+    QLocalSocket* m_peer = nullptr;
+    QList<QJsonObject> m_received;
+};
+
+TEST_F(MessageAcceptorsTest, OnlyServiceModeRegistersAnAcceptorForEachMessage)
+{
+    const QList<int> ids{0, 1, 2, 6, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29};
+    TDRFactoryCenter& factories = TDRNVAChatClient::GetInstance().factoryCenter();
+    for (const int id : ids)
+        EXPECT_TRUE(factories.find(id)) << id;
+    EXPECT_FALSE(factories.find(25));
+
+    for (const int runType : {0, 1}) {
+        unregisterNVAMessageAcceptors();
+        setSystemOption("TDR4RunType", runType);
+        registerNVAMessageAcceptors();
+        EXPECT_TRUE(factories.isEmpty()) << runType;
+    }
+}
+
+TEST_F(MessageAcceptorsTest, TheProjectFolderIsThePartBeforeTheServiceFile)
+{
+    EXPECT_EQ(TDROpenFileAcceptor::projectFolder("/a/b/TDR4Service.TDR4"), "/a/b/");
+    EXPECT_EQ(TDROpenFileAcceptor::projectFolder("/a/b/Other.TDR4"), "/a/b");
+}
+
+TEST_F(MessageAcceptorsTest, OpeningTheOpenProjectAgainRepliesWithoutReopening)
+{
+    open();
+    IHXVService* opened = service();
+    EXPECT_EQ(exchange(0, 1, service()->project()->filePath()).value("code"), 10000);
+    EXPECT_EQ(service(), opened);
+}
+
+TEST_F(MessageAcceptorsTest, ANewProjectThatCannotBeMadeSavesNothingUnderTheName)
+{
+    open();
+    const QByteArray before = contentsOf(path("Project.TDR4"));
+    objects(TElementType::Column).first()->setLocked(true);
+    {
+        const std::lock_guard opening(workbench().projects().openMutex);
+        EXPECT_EQ(exchange(0, 1, servicePath()).value("code"), 10000);
+    }
+    EXPECT_FALSE(QFile::exists(servicePath()));
+    EXPECT_TRUE(QFileInfo(projectFolder()).isDir());
+    EXPECT_EQ(contentsOf(path("Project.TDR4")), before);
+    EXPECT_TRUE(service()->project()->isModified());
+}
+
+TEST_F(MessageAcceptorsTest, ACloseWhoseFileCannotBeWrittenKeepsTheProject)
+{
+    open();
+    objects(TElementType::Column).first()->setLocked(true);
+    {
+        const FullDisk full(4096);
+        EXPECT_EQ(exchange(2, 1, path("Elsewhere.TDR4")).value("code"), 10002);
+    }
+    ASSERT_TRUE(service());
+    EXPECT_TRUE(service()->project()->isModified());
+
+    // A save that a receiver refuses is no failure: the project closes.
+    const Receiver refuse([](HXVBroadcastEvent* event) {
+        if (auto* saveAs = event->as<HXVBroadcastEventBeforeSaveAs>())
+            saveAs->goAhead = false;
+    });
+    EXPECT_EQ(exchange(2, 2, path("Elsewhere.TDR4")).value("code"), 10002);
+    EXPECT_FALSE(service());
+    EXPECT_FALSE(QFile::exists(path("Elsewhere.TDR4")));
+}
+
+TEST_F(MessageAcceptorsTest, NoticesHaveNoIdAndAnswersNoReplyFlag)
+{
+    open();
+    received();
+    objects(TElementType::Column).first()->setLocked(true);
+    choose("Save");
+    EXPECT_THAT(received(),
+                ElementsAre(QJsonObject{{"type", "File"}, {"id", 0}, {"code", 10001}, {"reply", false}}));
+
+    // Answers to the BIM host's answers would never end.
+    send(27, 1, "0;done");
+    send(29, 2, "0;done;more");
+    EXPECT_THAT(received(), IsEmpty());
+}
+
+TEST_F(MessageAcceptorsTest, TheProgressCommandPassesOnTheFirstKnownKey)
+{
+    received();
+    const auto run = [](const QVariantMap& values) {
+        TDRCommandParams parameters;
+        for (auto value = values.begin(); value != values.end(); ++value)
+            parameters.insert(value.key(), value.value());
+        EXPECT_TRUE(TDRCommandMgr::instance()->executeCommand("cmdGatherCalcProgress", parameters));
+    };
+    run({{"ProgressPos", 4}, {"ProgressState", 2}});
+    run({{"ProgressInfo", "汇总"}, {"ProgressRange", 9}});
+    run({{"Unknown", 1}});
+    EXPECT_THAT(received(),
+                ElementsAre(QJsonObject{{"type", "GatherCalcProgress"}, {"id", 0}, {"state", 2}},
+                            QJsonObject{{"type", "GatherCalcProgress"}, {"id", 0}, {"info", "汇总"}}));
+}
+
+TEST_F(MessageAcceptorsTest, CalculatingTellsTheBimHostHowFarItHasGot)
+{
+    open();
+    received();
+    press("CVK_GatherCalcAc");
+    QStringList progress;
+    for (const QJsonObject& message : received()) {
+        if (message.value("type") == "GatherCalcProgress")
+            progress << message.keys().filter(QRegularExpression("^(state|info|range|position)$"));
+    }
+    ASSERT_GE(progress.size(), 5);
+    EXPECT_THAT(progress.mid(0, 3), ElementsAre("state", "info", "range"));
+    EXPECT_EQ(progress[3], "position");
+    EXPECT_EQ(progress.last(), "state");
+}
+
+TEST_F(MessageAcceptorsTest, TheDesignResultTakesItsLevelAndDescriptionFromTheProjectInformation)
+{
+    const auto items = [](const QString& level) {
+        QList<CVKProjSettingItem> list{{"Description", "", "南楼"}, {"Description", "", "北楼"}};
+        if (!level.isNull())
+            list.append({"AseismicLevelDict", "", level});
+        return list;
+    };
+    EXPECT_EQ(designDescription(items("3")), "南楼");
+    EXPECT_EQ(designDescription({}), "");
+    const std::pair<QString, int> levels[] = {{QString(), -1}, {"0", 5}, {"三级", 5}, {"3", 3}};
+    for (const auto& [stored, sent] : levels)
+        EXPECT_EQ(designAseismicLevel(items(stored)), sent) << stored;
+}
+
+TEST_F(MessageAcceptorsTest, TheDesignResultNamesItsFilesAndHidesTheWorkbench)
+{
+    open();
+    received();
+    ASSERT_TRUE(exportDesignResultToNVA(service()));
+    const QString folder = QDir::tempPath() + "/Export/TDR/";
+    EXPECT_THAT(received(), ElementsAre(QJsonObject{{"type", "TDRDesignResult"},
+                                                    {"id", 0},
+                                                    {"description", ""},
+                                                    {"aseismicLevel", -1},
+                                                    {"packetPath", folder + "SyncPacketInfoToNVA.json"},
+                                                    {"supportPath", folder + "SyncSupportInfoToNVA.json"}}));
+    EXPECT_TRUE(QFile::exists(folder + "SyncPacketInfoToNVA.json"));
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(systemOption("IsInTDRDesignEvn").toBool());
+    EXPECT_TRUE(systemOption("TdrWithNVAStyle").toBool());
+}
+
+TEST_F(MessageAcceptorsTest, AnExportThatCannotBeWrittenSendsAndHidesNothing)
+{
+    open();
+    received();
+    writeFile(QDir::tempPath() + "/Export", "a file where the folder should be");
+    setSystemOption("IsInTDRDesignEvn", true);
+    EXPECT_FALSE(exportDesignResultToNVA(service()));
+    EXPECT_THAT(received(), IsEmpty());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(systemOption("IsInTDRDesignEvn").toBool());
+    EXPECT_FALSE(systemOption("TdrWithNVAStyle").toBool());
+}
+
+TEST_F(MessageAcceptorsTest, ExchangeFilesGoOnlyOnceTheyHaveBeenTakenIn)
+{
+    open();
+    QDir().mkpath(projectFolder());
+    const QString model = projectFolder() + "/model.nrq2";
+    writeFile(model, R"({"floors": [], "elements": [], "objects": []})");
+    writeFile(projectFolder() + "/SyncPacketInfoToTDR.json", "{ not json");
+    writeFile(projectFolder() + "/SyncSupportInfoToTDR.json", R"({"floors": []})");
+    EXPECT_EQ(exchange(23, 1, QString(R"({"nrq": "%1"})").arg(model)).value("text"), "ok");
+    EXPECT_TRUE(QFile::exists(projectFolder() + "/SyncPacketInfoToTDR.json"));
+    EXPECT_FALSE(QFile::exists(projectFolder() + "/SyncSupportInfoToTDR.json"));
+
+    // A file that cannot be imported is answered as such, and what else came is taken all the same.
+    writeFile(model, "[]");
+    EXPECT_EQ(
+        exchange(23, 2, QString(R"({"nrq": "%1", "ProjectInfo": "{\"Description\": \"南楼\"}"})").arg(model))
+            .value("text"),
+        "err");
+    EXPECT_EQ(runSql(path("Project.TDR4"), "SELECT count(*) FROM ProjInfo WHERE FieldName = 'Description'"),
+              "0");
+    EXPECT_EQ(
+        designDescription(CVKProjectInfoDAO(service()->model()->database(), nullptr).getProjSettingItems()),
+        "南楼");
+}
+
+} // namespace
