@@ -36,6 +36,7 @@ void User::answer(QDialog* dialog)
             (box->defaultButton() ? box->defaultButton() : box->escapeButton())->click();
     } else if (auto* chooser = qobject_cast<QFileDialog*>(dialog)) {
         m_seen << chooser->windowTitle();
+        lastFolder = chooser->directory().absolutePath();
         if (files.isEmpty())
             return dialog->reject();
         chooser->findChild<QLineEdit*>("fileNameEdit")->setText(files.takeFirst());

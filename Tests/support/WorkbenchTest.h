@@ -21,6 +21,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     /// For the next file dialogs. After that they are cancelled.
     QStringList files;
+    /// The folder that the last file dialog showed first.
+    QString lastFolder;
     /// Gets any other modal dialog, and must close it. Without one, such a dialog fails the test.
     std::function<void(QDialog*)> onDialog;
 

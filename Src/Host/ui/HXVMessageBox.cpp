@@ -64,6 +64,11 @@ void HXVMessageBox::warning(QWidget* parent, const QString& title, const QString
     ask(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void HXVMessageBox::confirmations(QWidget* parent, const QString& title, const QString& text)
+{
+    ask(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 HXVMessageBox::Button HXVMessageBox::question(QWidget* parent, const QString& title, const QString& text,
                                               Buttons buttons, Button defaultButton)
 {

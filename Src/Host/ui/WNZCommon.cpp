@@ -4,6 +4,8 @@
 #include "host/HXVService.h"
 #include "host/TDRCore.h"
 
+#include <QDir>
+
 IHXVUIService* g_pUIService = nullptr;
 
 WNZAction::WNZAction(const QString& id, IWNZUIService* uiService)
@@ -44,4 +46,27 @@ HXVUIPlugin* HXVUIPluginFacade::createPlugin(IWNZUIService* uiService)
         m_pPlugin->version = version();
     }
     return plugin();
+}
+
+QString exePath()
+{
+    // The parent of the folder with the template and the system databases.
+    return QDir::cleanPath(HXVAppInfo::gAppInfo()->appDataPath() + "..");
+}
+
+bool directoryExists(const QString& folder)
+{
+    return QFileInfo(folder).isDir();
+}
+
+bool deleteTree(const QString& folder)
+{
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
+    return QDir(folder).removeRecursively();
+}
+
+bool createDir(const QString& folder)
+{
+    return forceDirectories(folder);
 }

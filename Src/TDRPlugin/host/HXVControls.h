@@ -26,6 +26,8 @@ struct HXVMessageBox
 
     static void information(QWidget* parent, const QString& title, const QString& text);
     static void warning(QWidget* parent, const QString& title, const QString& text);
+    /// Confirms that something has been done. The user only acknowledges it.
+    static void confirmations(QWidget* parent, const QString& title, const QString& text);
     /// Without a default button, a question that goes unanswered counts as answered with Yes.
     static Button question(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
                            Button defaultButton = QMessageBox::NoButton);

@@ -187,6 +187,15 @@ private:
     std::unique_ptr<HXVUIPlugin> m_pPlugin;
 };
 
+/// The application's own folder, without a trailing separator. On this platform it lies in the user's data,
+/// since the folder of an installed program is not writable.
+QString exePath();
+bool directoryExists(const QString& folder);
+/// Removes the folder with all it holds. Links, the folder itself included, are removed, not followed.
+bool deleteTree(const QString& folder);
+/// Creates the folder and its parents.
+bool createDir(const QString& folder);
+
 struct WNZWinExtras
 {
     /// Window accents are the window manager's business on this platform.
