@@ -56,8 +56,8 @@ public:
     {
         const auto [element, kind] = m_elements.value(object.elementId);
         IHXVElementDrawObj* own = m_model.drawObjs().findById(m_objectRelations.findTDRID(object.id));
-        // An object goes on belonging to an element of another type, or to one of its parts, only as a new
-        // one.
+        // An object of another kind of element, or a part of another object, cannot become what the file
+        // says: a new object replaces it and takes over its relation.
         if (own && (own->element()->record().table() != element->record().table() || isChildDrawObj(own))) {
             m_model.drawObjs().remove(own);
             own = nullptr;
@@ -65,12 +65,10 @@ public:
         if (own) {
             host::setValues(own->record(), {{u"ElementID", element->id()}, {u"FloorID", element->floorId()}});
             own = m_model.drawObjs().findById(own->id()); // which finds the element anew
-        }
-
-        if (own)
             move(own, kind->geometry, object.points);
-        else
+        } else {
             own = add(element, kind->geometry, object.points);
+        }
         m_objectRelations.addMapData(object.id, own->id(), own->floorId());
         return own->id();
     }
