@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QThread>
 
 using namespace test;
 
@@ -20,7 +21,7 @@ constexpr int kPatience = 60000;
 class BimHost
 {
 public:
-    explicit BimHost(const QString& folder)
+    explicit BimHost(const QString& folder, const QStringList& arguments = {})
         : m_socketPath(folder + "/bim.sock")
         , m_suppressions(folder + "/lsan.supp")
     {
@@ -34,7 +35,8 @@ public:
         m_workbench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_workbench.start(
             QCoreApplication::applicationDirPath() + "/tdr-workbench",
-            {"--option", "TDR4RunType=3", "--option", "SilentForAll=true", "--link", m_socketPath});
+            QStringList{"--option", "TDR4RunType=3", "--option", "SilentForAll=true", "--link", m_socketPath}
+                + arguments);
         EXPECT_TRUE(m_server.waitForNewConnection(kPatience)) << "the workbench did not connect";
         m_link = m_server.nextPendingConnection();
     }
@@ -271,6 +273,24 @@ TEST_F(BimLinkTest, WhenTheBimHostVanishesTheWorkbenchGoesAndItsEditsCanBeRecove
     const std::unique_ptr<IHXVService> recovered = openProject(projectPath(), true);
     ASSERT_TRUE(recovered);
     EXPECT_EQ(beamCount(*recovered), beams + 1);
+}
+
+TEST_F(BimLinkTest, TheCommandLineSavesTheFirstProjectThatIsShownAndNoOther)
+{
+    const QString first = writeProject(sample::gridBuilder(1, 2), "First.TDR4");
+    const QString second = writeProject(sample::gridBuilder(1, 3), "Second.TDR4");
+    BimHost bim(path({}), {first, "-opentdr", path("Copy.TDR4")});
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(path("Copy.TDR4")) && waited.elapsed() < kPatience)
+        QThread::msleep(20);
+    EXPECT_EQ(runSql(path("Copy.TDR4"), "SELECT count(*) FROM ColumnEdo"), "4");
+
+    bim.send(0, 2, second);
+    bim.answerTo(2);
+    bim.send(24, 3);
+    EXPECT_TRUE(bim.endsWell());
+    EXPECT_EQ(runSql(path("Copy.TDR4"), "SELECT count(*) FROM ColumnEdo"), "4");
 }
 
 } // namespace
