@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTableWidget>
 
 using namespace test;
 using testing::ElementsAre;
@@ -264,6 +265,31 @@ TEST_F(MessageAcceptorsTest, ExchangeFilesGoOnlyOnceTheyHaveBeenTakenIn)
     EXPECT_EQ(
         designDescription(CVKProjectInfoDAO(service()->model()->database(), nullptr).getProjSettingItems()),
         "南楼");
+}
+
+TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)
+{
+    setSystemOption("SilentForAll", false);
+    open();
+    const QString name = service()->model()->floors().last()->name();
+    user.onDialog = [](QDialog* dialog) {
+        auto* table = dialog->findChild<QTableWidget*>();
+        table->item(0, 0)->setText("屋面层");
+        table->item(0, 2)->setData(Qt::EditRole, 4500);
+        screenshot(dialog, "floor-settings");
+        dialog->accept();
+    };
+    EXPECT_EQ(exchange(22, 1).value("code"), 0);
+    EXPECT_EQ(service()->model()->floors().last()->name(), "屋面层");
+    EXPECT_EQ(service()->model()->floors().last()->height(), 4500);
+    undo();
+    EXPECT_EQ(service()->model()->floors().last()->name(), name);
+
+    user.onDialog = [](QDialog* dialog) { dialog->reject(); };
+    EXPECT_EQ(exchange(22, 2).value("code"), 1);
+    // Opened by the user, they answer nobody.
+    press("CVK_FloorSettingAc");
+    EXPECT_THAT(received(), IsEmpty());
 }
 
 } // namespace

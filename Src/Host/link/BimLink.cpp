@@ -9,7 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcLink, "tdr.link")
+Q_LOGGING_CATEGORY(lcLink, "tdr.link", QtWarningMsg)
 
 namespace host {
 namespace {
