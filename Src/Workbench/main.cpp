@@ -9,6 +9,10 @@
 #include <QTextStream>
 #include <QTimer>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 [[noreturn]] void refuse(const QString& message)
@@ -66,6 +70,9 @@ int main(int argc, char* argv[])
         refuse("there is no display. To run without one: xvfb-run -s '-screen 0 1920x1080x24' ./run");
 
     const QApplication app(argc, argv);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_ignore_object(QApplication::primaryScreen()); // the offscreen platform never deletes it
+#endif
     Workbench::setUpApplication();
     Workbench workbench(commandLine.linkSocket);
     if (!workbench.linkResult())
