@@ -301,12 +301,20 @@ TEST_F(ExchangeTest, BarsGoOutAndValuesComeIn)
     EXPECT_EQ(exported[1].toObject().value("barCount").toInt(), 0);
 
     const TDRNVAExchangeDataImporter importer(service.get());
+    const qint64 columnId = column->id();
+    const qint64 elementId = column->element()->id();
+    const qint64 floorId = column->floorId();
+    // Ids and links stay the project's own.
     ASSERT_TRUE(importer.importData(file("SyncPacketInfoToTDR.json", R"({"objects": [
         {"id": 999, "properties": {"CodeNumberPre": "X"}},
-        {"id": 301, "properties": {"CodeNumberPre": "KZ", "CodeNumberContent": 9, "NoSuchProperty": "x"}}
+        {"id": 301, "properties": {"CodeNumberPre": "KZ", "CodeNumberContent": 9, "NoSuchProperty": "x",
+                                   "ID": 1, "ElementID": 2, "FloorID": 3}}
     ]})"),
                                     error));
     EXPECT_EQ(column->properties()->stringValue(u"CodeNumber"), "KZ9");
+    EXPECT_EQ(model->drawObjManager()->findById(columnId), column);
+    EXPECT_EQ(column->element()->id(), elementId);
+    EXPECT_EQ(column->floorId(), floorId);
     EXPECT_EQ(objectOf(302)->properties()->stringValue(u"CodeNumberPre"), "");
 
     const QStringList before = dump(*model->database());

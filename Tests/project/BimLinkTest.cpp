@@ -227,6 +227,8 @@ TEST_F(BimLinkTest, BadLinesAndMessagesWithoutAProjectLeaveTheLinkRunning)
     bim.sendLine(R"({"category": 99, "id": 1, "parameter": ""})");
     bim.sendLine(R"({"category": "0", "id": 1})");
     bim.sendLine(R"({"category": 1, "id": -1})");
+    bim.sendLine(R"({"category": 1, "id": 1e300})");
+    bim.sendLine(R"({"category": 1e300, "id": 1})");
     bim.sendLine(QByteArray(17 * 1024 * 1024, 'x'));
 
     bim.send(1, 2, projectPath());

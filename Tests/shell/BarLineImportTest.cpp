@@ -130,6 +130,7 @@ TEST_F(BarLineImportTest, RefusesArchivesOfOtherProjectsAndMalformedOnes)
         {"in another letter case", {{"project.nrq2", "{}"}, {"bar3d.json", lines}}, kOtherProject},
         {"with no bar lines", {{"Project.nrq2", "{}"}}, kInvalid},
         {"with bar lines that are no JSON", {{"bar3d.json", R"({"members": [)"}}, kInvalid},
+        {"with good bar lines beside bad ones", {{"a/bar3d.json", lines}, {"b/bar3d.json", "["}}, kInvalid},
         {"with a bar of one point",
          {{"bar3d.json", R"({"members": [{"edoId": 1, "bars": [{"diameter": 25, "points": [[0,0,0]]}]}]})"}},
          kInvalid},

@@ -97,26 +97,33 @@ Parsed parse(const QByteArray& bytes)
     return parsed;
 }
 
+/// The lines of the file, or the reason why there are none for the project.
+Parsed parseFile(const QString& path, IHXVModel* model)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    if (!model->database()->GetTable(u"BarLine3d"))
+        return {{}, "the project has no table for 3-D bar lines"};
+    return parse(file.readAll());
+}
+
 } // namespace
+
+bool TDRBarLine3Reader::isReadable() const
+{
+    return parseFile(m_path, m_service->model()).failure.isEmpty();
+}
 
 bool TDRBarLine3Reader::read()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcBarLines).noquote() << m_path << file.errorString();
-        return false;
-    }
-    const Parsed parsed = parse(file.readAll());
+    IHXVModel* model = m_service->model();
+    const Parsed parsed = parseFile(m_path, model);
     if (!parsed.failure.isEmpty()) {
         qCWarning(lcBarLines).noquote() << m_path << parsed.failure;
         return false;
     }
-    IHXVModel* model = m_service->model();
     vtx::CDBTable* table = model->database()->GetTable(u"BarLine3d");
-    if (!table) {
-        qCWarning(lcBarLines).noquote() << m_path << "the project has no table for 3-D bar lines";
-        return false;
-    }
 
     model->beginEdit();
     const auto endEdit = qScopeGuard([model] { model->endEdit(); });

@@ -6,6 +6,9 @@
 #include <QLoggingCategory>
 #include <QScopedValueRollback>
 
+#include <climits>
+#include <cmath>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kConnectTimeout = 5000;
 constexpr int kRetryInterval = 50;
+// Ids go back as JSON numbers, which hold whole numbers exactly up to this.
+constexpr double kLargestId = 9007199254740992.0;
 
 BimLink* g_link = nullptr;
 
@@ -82,7 +87,11 @@ void BimLink::readLines()
         const QByteArray chunk = m_socket.read(kLongestLine);
         qsizetype start = 0;
         for (qsizetype end = chunk.indexOf('\n'); end >= 0; end = chunk.indexOf('\n', start)) {
-            if (!std::exchange(m_skippingLongLine, false))
+            if (std::exchange(m_skippingLongLine, false))
+                ; // the end of a line that was too long
+            else if (m_partialLine.size() + (end - start) > kLongestLine)
+                qCWarning(lcLink) << "Dropped a line of more than" << kLongestLine << "bytes";
+            else
                 takeLine(m_partialLine + chunk.mid(start, end - start));
             m_partialLine.clear();
             start = end + 1;
@@ -109,9 +118,12 @@ void BimLink::takeLine(const QByteArray& line)
     const QJsonValue category = message.value("category");
     const QJsonValue id = message.value("id");
     const QJsonValue parameter = message.value("parameter");
+    const auto isWhole = [](const QJsonValue& value, double lowest, double highest) {
+        const double number = value.toDouble();
+        return value.isDouble() && number >= lowest && number <= highest && number == std::floor(number);
+    };
     const bool wellFormed = error.error == QJsonParseError::NoError && document.isObject()
-                            && category.isDouble() && category.toDouble() == category.toInt() && id.isDouble()
-                            && id.toDouble() >= 0 && id.toDouble() == double(qint64(id.toDouble()))
+                            && isWhole(category, INT_MIN, INT_MAX) && isWhole(id, 0, kLargestId)
                             && (parameter.isString() || parameter.isUndefined());
     if (!wellFormed) {
         qCWarning(lcLink).noquote() << "Dropped a malformed message:" << line.left(200);

@@ -43,6 +43,17 @@ std::optional<QList<ObjectValues>> readValues(const QJsonObject& file, QString& 
     return read;
 }
 
+/// Values, but not what ties the object to others: its ids and the links to its element, floor and the rest
+/// are the project's own.
+bool isValueOf(const IHXVElementDrawObj* object, const QString& name)
+{
+    for (const HXVDBRecord record : {object->record(), object->element()->record()}) {
+        if (const vtx::CDBField* field = record.hasField(name) ? record.table()->GetField(name) : nullptr)
+            return !field->IsAutoNumber() && field->LinkTable().isEmpty();
+    }
+    return false;
+}
+
 } // namespace
 
 bool TDRNVAExchangeDataImporter::importData(const QString& path, QString& error) const
@@ -64,7 +75,7 @@ bool TDRNVAExchangeDataImporter::importData(const QString& path, QString& error)
     for (const ObjectValues& values : *read) {
         IHXVElementDrawObj* object = model->drawObjManager()->findById(relations.findTDRID(values.nvaId));
         for (const auto& [name, value] : object ? values.properties : QList<QPair<QString, QString>>()) {
-            if (object->properties()->has(name))
+            if (isValueOf(object, name))
                 object->properties()->setString(name, value, Notify);
         }
     }

@@ -17,6 +17,8 @@ public:
     }
     /// False, with nothing changed, when the file cannot be read; the log says why.
     bool read();
+    /// Whether read() would take the file. Changes nothing.
+    bool isReadable() const;
 
 private:
     IHXVService* m_service;

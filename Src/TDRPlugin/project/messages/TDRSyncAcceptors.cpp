@@ -127,13 +127,13 @@ void TDR4IntoCADIdentifyEvnAcceptor::accept(const QString& json, quint64 message
     const bool imported = reimportWithCleanup(service, nrqPath);
 
     // An exchange file goes once it has been taken in, and stays for another try when it could not be.
-    const QString folder = QFileInfo(nrqPath).absolutePath() + '/';
-    if (const QString packet = folder + kPacketToTDR; fileExists(packet)) {
+    const QString folder = nrqPath.isEmpty() ? QString() : QFileInfo(nrqPath).absolutePath() + '/';
+    if (const QString packet = folder + kPacketToTDR; !folder.isEmpty() && fileExists(packet)) {
         QString ignored;
         if (TDRNVAExchangeDataImporter(service).importData(packet, ignored))
             QFile::remove(packet);
     }
-    if (const QString support = folder + kSupportToTDR; fileExists(support)) {
+    if (const QString support = folder + kSupportToTDR; !folder.isEmpty() && fileExists(support)) {
         if (SupportInfoSyncUtil::setSupportInfoByJsonFile(service, support))
             QFile::remove(support);
     }
@@ -207,10 +207,15 @@ void TDRShowFloorSettingsAcceptor::accept(const QString&, quint64 messageId)
     if (!currentService())
         return responder->respond(EnNVAMsgErrorCode::Failed, {});
 
-    HXVSystemOptions::getInstance()->setSysCallback(
-        kFloorSettingAction,
-        [responder](int code, const QString& text) { responder->respond(EnNVAMsgErrorCode(code), text); });
+    HXVSystemOptions* options = HXVSystemOptions::getInstance();
+    options->setSysCallback(kFloorSettingAction, [responder](int code, const QString& text) {
+        responder->respond(EnNVAMsgErrorCode(code), text);
+    });
     TDR4ExecuteACAcceptor().accept(kFloorSettingAction, messageId);
+    // The host takes the callback when it shows the settings. One that is still there was never taken: the
+    // action could not run, and nothing else would answer.
+    if (options->takeSysCallback(kFloorSettingAction))
+        responder->respond(EnNVAMsgErrorCode::Failed, {});
 }
 
 void TDRSyncFloorSettingsAcceptor::accept(const QString&, quint64 messageId)

@@ -66,17 +66,19 @@ bool TDRCMD_EDIT_IMPORTBARLINE3D(IWNZUIService*, IHXVService* service, WNZAction
     }
 
     // Bar lines are what the archive is for: one without them, or with lines that cannot be read, is no
-    // archive of this kind.
-    bool hasBarLines = false;
+    // archive of this kind. All are checked before the first is taken, so that a refusal changes nothing.
+    QStringList barLines;
     for (const QString& file : std::as_const(files)) {
-        if (QFileInfo(file).fileName() != "bar3d.json")
-            continue;
-        if (!TDRBarLine3Reader(service, file).read())
-            return refuse("导入失败,文件格式非法");
-        hasBarLines = true;
+        if (QFileInfo(file).fileName() == "bar3d.json")
+            barLines << file;
     }
-    if (!hasBarLines)
+    const auto isReadable = [service](const QString& file) {
+        return TDRBarLine3Reader(service, file).isReadable();
+    };
+    if (barLines.isEmpty() || !std::all_of(barLines.begin(), barLines.end(), isReadable))
         return refuse("导入失败,文件格式非法");
+    for (const QString& file : std::as_const(barLines))
+        TDRBarLine3Reader(service, file).read();
 
     HXVMessageBox::confirmations(nullptr, QCoreApplication::translate("TDRImport", "提示"),
                                  QCoreApplication::translate("TDRImport", "导入成功"));
