@@ -1,0 +1,121 @@
+#include "Host/store/Archive.h"
+#include "Sample/CivilLayout.h"
+#include "common/HostUtils.h"
+#include "host/CVKDomainModel.h"
+#include "host/CVKModelDAO.h"
+#include "host/NRQCommon.h"
+#include "shell/TDRPluginUtils.h"
+#include "support/WorkbenchTest.h"
+
+#include <QRandomGenerator>
+
+using namespace test;
+
+namespace {
+
+/// Damaged copies of every kind of file that the workbench reads: truncated, with bytes changed, or with a
+/// database inside changed. Nothing may crash, and the project that is open, and its file, come to no harm.
+/// TDR_DAMAGE_SEED and TDR_DAMAGE_ROUNDS choose other damage, or more of it.
+class DamagedFilesTest : public WorkbenchTest
+{
+protected:
+    DamagedFilesTest()
+        : m_random(quint32(qEnvironmentVariableIntValue("TDR_DAMAGE_SEED")))
+    {
+        setSystemOption("SilentForAll", true);
+    }
+
+    int rounds() const
+    {
+        const int rounds = qEnvironmentVariableIntValue("TDR_DAMAGE_ROUNDS");
+        return rounds > 0 ? rounds : 6;
+    }
+
+    /// The bytes, cut short or with a few of them changed.
+    QByteArray damaged(QByteArray bytes)
+    {
+        if (bytes.isEmpty() || m_random.bounded(3) == 0)
+            return bytes.left(int(m_random.bounded(quint32(bytes.size()))));
+        const int changes = 1 + int(m_random.bounded(8));
+        for (int i = 0; i < changes; ++i)
+            bytes[int(m_random.bounded(quint32(bytes.size())))] = char(m_random.bounded(256));
+        return bytes;
+    }
+
+    /// A package whose project database, inside, is damaged.
+    QByteArray damagedInside(const QString& package)
+    {
+        const QString folder = path("inside");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QStringList names;
+        expectSuccess(host::unpackArchive(package, folder, names));
+        std::vector<ZipEntry> entries;
+        for (const QString& name : names) {
+            QByteArray content = contentsOf(folder + '/' + name);
+            if (name == "ProjectData.ZVS")
+                content = damaged(content);
+            entries.push_back({name.toUtf8(), content});
+        }
+        writeZip(path("inside.TDR4"), entries);
+        return contentsOf(path("inside.TDR4"));
+    }
+
+    QRandomGenerator m_random;
+};
+
+TEST_F(DamagedFilesTest, NothingCrashesAndTheOpenProjectComesToNoHarm)
+{
+    const QString good = writeProject(sample::gridBuilder(2, 2), "Good.TDR4");
+    const QString civil = writeProject(sample::gridBuilder(1, 2), "Civil.CVK");
+    expectSuccess(sample::rewriteAsCivil(civil));
+    ASSERT_TRUE(workbench().projects().openProject(good));
+    const QByteArray saved = contentsOf(good);
+    QStringList before = dump(*service()->model()->database());
+
+    const QByteArray model =
+        R"({"floors": [{"id": 1, "name": "BIM", "bottomElevation": 9000, "height": 3000}],
+        "elements": [{"id": 2, "floor": 1, "type": 25, "name": "KZ9", "width": 500, "height": 500}],
+        "objects": [{"id": 3, "element": 2, "center": [0, 0]}]})";
+    const QByteArray map = R"({"floors": [{"tdrId": 1, "id": 1}], "elements": [], "objects": []})";
+    const QByteArray support =
+        R"({"floors": [{"id": 1, "settings": [{"type": 0, "concreteId": 3, "cover": 20}]}]})";
+    const QByteArray values = R"({"objects": [{"id": 3, "properties": {"CodeNumberPre": "Z"}}]})";
+    const QString lines = QStringLiteral(R"({"members": [{"edoId": %1, "bars": [{"mark": "1", "diameter": 25,
+        "points": [[0, 0, 0], [0, 0, 3000]]}]}]})")
+                              .arg(objects(TElementType::Column).first()->id());
+    writeZip(path("Good.vq3d"), {{"Good.nrq2", "{}"}, {"bar3d.json", lines.toUtf8()}});
+
+    for (int round = 0; round < rounds(); ++round) {
+        const QString where = QStringLiteral("round %1").arg(round);
+        writeFile(path("Damaged.TDR4"), round % 2 ? damagedInside(good) : damaged(contentsOf(good)));
+        std::ignore = openProject(path("Damaged.TDR4"));
+        writeFile(path("Damaged.CVK"), damaged(contentsOf(civil)));
+        QString message;
+        TDRPluginUtils::openCVKProjectFile(path("Damaged.CVK"), path("Converted.TDR4"), true, message);
+
+        // Exchange files that are damaged change nothing, or come in whole.
+        writeFile(path("model.nrq2"), damaged(model));
+        const bool imported = ImportNrqAllElementbySilent(service(), path("model.nrq2"));
+        writeFile(path("map.json"), damaged(map));
+        std::ignore = TDRNvaIdRelationHelper::createIDMapInstance(path("map.json"));
+        writeFile(path("support.json"), damaged(support));
+        const bool supported = SupportInfoSyncUtil::setSupportInfoByJsonFile(service(), path("support.json"));
+        writeFile(path("values.json"), damaged(values));
+        QString error;
+        const bool valued = TDRNVAExchangeDataImporter(service()).importData(path("values.json"), error);
+        writeFile(path("Damaged.vq3d"), damaged(contentsOf(path("Good.vq3d"))));
+        user.files = QStringList{path("Damaged.vq3d")};
+        press("TDR_EditImportBarLine3dFromKWRTAc");
+
+        if (!imported && !supported && !valued) {
+            EXPECT_EQ(dump(*service()->model()->database()), before) << where;
+        }
+        before = dump(*service()->model()->database());
+
+        EXPECT_EQ(contentsOf(good), saved) << where;
+        ASSERT_TRUE(service()) << where;
+    }
+}
+
+} // namespace
