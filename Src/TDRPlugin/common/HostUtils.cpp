@@ -58,7 +58,7 @@ void updateBarsDock()
 
 void setModelFloatWidgetsVisible(bool visible)
 {
-    const HXVViewerManager* viewers = g_pHXVMainForm->viewerManager();
+    const HXVViewerManager* viewers = g_pHXVMainForm ? g_pHXVMainForm->viewerManager() : nullptr;
     const HXVModelViewer* viewer = viewers ? viewers->activeModelViewer() : nullptr;
     if (!viewer)
         return;
