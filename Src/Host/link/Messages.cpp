@@ -60,3 +60,9 @@ void TDRToNVATDRDesignResultMessage::writeMembers(QJsonObject& json) const
     json.insert("packetPath", m_packetPath);
     json.insert("supportPath", m_supportPath);
 }
+
+void TDRToNVADialogShowedMessage::writeMembers(QJsonObject& json) const
+{
+    json.insert("window", m_window);
+    json.insert("flag", m_flag);
+}

@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+class QWidget;
+
 /// The messages that the BIM host sends, by id.
 enum EnMessageFromNVACategory : int {
     NVAOpenFile = 0,
@@ -217,6 +219,30 @@ private:
     int m_aseismicLevel;
     QString m_packetPath;
     QString m_supportPath;
+};
+
+/// Tells the BIM host that a window of the product is shown, by the window's class name.
+class TDRToNVADialogShowedMessage final : public TDRToNVAMessage
+{
+public:
+    TDRToNVADialogShowedMessage(const QString& window, bool flag)
+        : TDRToNVAMessage("DialogShowed")
+        , m_window(window)
+        , m_flag(flag)
+    {
+    }
+
+private:
+    void writeMembers(QJsonObject& json) const override;
+
+    QString m_window;
+    bool m_flag;
+};
+
+struct TDRNVAMessageUtil
+{
+    /// Sends a TDRToNVADialogShowedMessage for the window.
+    static void sendDialogShowed(const QWidget* window, bool flag);
 };
 
 /// Takes one message of the BIM host. A fresh acceptor serves each message.

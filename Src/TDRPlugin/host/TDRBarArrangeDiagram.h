@@ -2,6 +2,7 @@
 
 // Elevations of calculated bars.
 
+#include "host/HXVControls.h"
 #include "host/HXVService.h"
 
 #include <QWidget>
@@ -68,6 +69,31 @@ public:
 
 signals:
     void onCalc();
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> d;
+};
+
+/// Lists the members of a floor that have calculated bars, by kind, and shows the diagram of the chosen one.
+/// A member selected in the plan is chosen here too.
+class TDRBarArrangeDiagramManagerFrm : public HXVDialog
+{
+    Q_OBJECT
+
+public:
+    TDRBarArrangeDiagramManagerFrm(IHXVService* service, QWidget* parent);
+    ~TDRBarArrangeDiagramManagerFrm() override;
+
+    /// Gives the window the geometry at which it was last closed.
+    void restoreGeometryState();
+    /// Lists the current floor, and chooses the selected member or else the first.
+    void Execute();
+    /// Non-zero while a column is shown: its diagram goes with the calculation page's view of the columns.
+    int isTabChangedNeedClosed() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Private;

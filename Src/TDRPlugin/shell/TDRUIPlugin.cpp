@@ -5,6 +5,7 @@
 #include "common/HostUtils.h"
 #include "host/HXVControls.h"
 #include "host/HXVWidgets.h"
+#include "host/TDRBarArrangeDiagram.h"
 #include "host/TDRCore.h"
 #include "host/TDRModel.h"
 #include "host/ViewManager.h"
@@ -31,7 +32,14 @@ bool switchDisplayMode(HXVModelViewer* view, int mode)
 
 bool needCloseShownWindowOnTabLeave()
 {
-    return isColumnWindowShown();
+    if (isColumnWindowShown())
+        return true;
+    // The diagram manager knows whether what it shows goes with the page.
+    const HXVModellessMgr* windows = HXVModellessMgr::getInstance();
+    if (windows->getCurShowWidgetClassName() != TDRBarArrangeDiagramManagerFrm::staticMetaObject.className())
+        return false;
+    const auto* manager = static_cast<const TDRBarArrangeDiagramManagerFrm*>(windows->getCurShowWidget());
+    return manager && manager->isTabChangedNeedClosed() != 0;
 }
 
 void applyGraphicsOptions()

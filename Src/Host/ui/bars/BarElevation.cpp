@@ -86,6 +86,13 @@ QString barSpecification(const ITDRMainBar& bar)
            + (bar.spacing.isEmpty() ? QString() : '@' + bar.spacing);
 }
 
+QString memberTitle(IHXVElementDrawObj* object)
+{
+    const QString number = object->properties()->stringValue(u"CodeNumber");
+    return number.isEmpty() ? object->element()->name()
+                            : QStringLiteral("%1（%2）").arg(object->element()->name(), number);
+}
+
 int BarElevation::width() const
 {
     int pixels = kLabelsWidth;

@@ -8,6 +8,8 @@ namespace host {
 
 /// The grade and the diameter, with the spacing if there is one: "C22", "C8@100/200".
 QString barSpecification(const ITDRMainBar& bar);
+/// The name, with the number if there is one: "KL1（KL-3）".
+QString memberTitle(IHXVElementDrawObj* object);
 
 /// Upright members side by side, each with its bars drawn along their courses.
 struct BarElevation

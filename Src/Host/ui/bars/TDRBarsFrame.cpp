@@ -13,13 +13,6 @@ namespace {
 constexpr int kDockHeight = 200;
 constexpr int kColumnWidth = 130;
 
-QString titleOf(IHXVElementDrawObj* object)
-{
-    const QString number = object->properties()->stringValue(u"CodeNumber");
-    return number.isEmpty() ? object->element()->name()
-                            : QStringLiteral("%1（%2）").arg(object->element()->name(), number);
-}
-
 } // namespace
 
 struct TDRBarsFrame::Private
@@ -94,11 +87,11 @@ void TDRBarsFrame::setBars(const std::vector<IHXVElementDrawObj*>* objects)
         shown << object->id();
         const std::vector<ITDRMainBar> bars = project->barCommandModel()->bars(object->id());
         for (const ITDRMainBar& bar : bars)
-            rows << new QTreeWidgetItem({titleOf(object), bar.name, host::barSpecification(bar),
+            rows << new QTreeWidgetItem({host::memberTitle(object), bar.name, host::barSpecification(bar),
                                          QString::number(bar.count), QString::number(bar.length, 'f', 0),
                                          bar.formula});
         if (bars.empty())
-            rows << new QTreeWidgetItem({titleOf(object), "尚未计算"});
+            rows << new QTreeWidgetItem({host::memberTitle(object), "尚未计算"});
     }
     d->list->addTopLevelItems(rows);
 }

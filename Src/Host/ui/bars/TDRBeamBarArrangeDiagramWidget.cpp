@@ -1,56 +1,14 @@
-#include "BarElevation.h"
+#include "BarDiagram.h"
 #include "Host/rebar/members/MemberBars.h"
 #include "Host/ui/ServiceWatcher.h"
 #include "host/TDRBeamBarArrangeDiagram.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QLabel>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using host::BarElevation;
 
 namespace {
-
-/// Shows an elevation on its side, so that the beam runs from left to right.
-class BeamCanvas : public QWidget
-{
-public:
-    BeamCanvas()
-    {
-        setObjectName("Elevation");
-        setMinimumWidth(480);
-    }
-
-    void setElevation(BarElevation elevation)
-    {
-        m_elevation = std::move(elevation);
-        setMinimumHeight(std::min(m_elevation.width(), QWIDGETSIZE_MAX));
-        setAccessibleDescription(m_elevation.text());
-        update();
-    }
-
-private:
-    void paintEvent(QPaintEvent*) override
-    {
-        // For the label of a short bar at the end of the beam.
-        constexpr int kRightMargin = 40;
-
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (m_elevation.members.empty() || m_elevation.members.front().bars.empty()) {
-            painter.drawText(rect(), Qt::AlignCenter, m_elevation.members.empty() ? "请选择梁" : "尚未计算");
-            return;
-        }
-        painter.translate(width() - kRightMargin, 0);
-        painter.rotate(90);
-        m_elevation.paint(painter, {height(), width() - kRightMargin});
-    }
-
-    BarElevation m_elevation;
-};
 
 std::vector<BarElevation::Level> supportsOf(IHXVElementDrawObj* beam)
 {
@@ -65,12 +23,14 @@ std::vector<BarElevation::Level> supportsOf(IHXVElementDrawObj* beam)
 
 struct TDRBeamBarArrangeDiagramWidget::Private
 {
-    explicit Private(IHXVService* service)
+    Private(IHXVService* service, QWidget* owner)
         : service(service)
-        , watcher(service, [this](int code) {
-            if (code == host::ServiceWatcher::ModelChanged)
-                load();
-        })
+        , watcher(service,
+                  [this](int code) {
+                      if (code == host::ServiceWatcher::ModelChanged)
+                          load();
+                  })
+        , diagram(owner, host::BarDiagram::Lying, "请选择梁")
     {
     }
 
@@ -92,18 +52,14 @@ struct TDRBeamBarArrangeDiagramWidget::Private
                 parts << "已锁定，不可修改";
             parts.removeAll(QString());
         }
-        canvas->setElevation(std::move(elevation));
-        state->setText(parts.join("　"));
+        diagram.setElevation(std::move(elevation));
+        diagram.setState(parts.join("　"));
     }
 
     IHXVService* service;
     host::ServiceWatcher watcher;
-    // Owned by the widget.
-    QWidget* ribbon = new QWidget;
-    QCheckBox* hideHoops = new QCheckBox("隐藏箍筋");
-    QLabel* state = new QLabel;
-    QScrollArea* area = new QScrollArea;
-    BeamCanvas* canvas = new BeamCanvas;
+    host::BarDiagram diagram;
+    QCheckBox* hideHoops = new QCheckBox("隐藏箍筋"); ///< owned by the widget
 
     qint64 beamId = -1;
     bool editable = true;
@@ -119,29 +75,17 @@ IHXVElementDrawObj* TDRBarArrangeDiagramFactory::findCanShowArrangeDiagramEdo(IH
 
 TDRBeamBarArrangeDiagramWidget::TDRBeamBarArrangeDiagramWidget(IHXVService* service, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Private>(service))
+    , d(std::make_unique<Private>(service, this))
 {
     connect(d->hideHoops, &QCheckBox::toggled, this, [this] { d->load(); });
-    d->state->setObjectName("DiagramState");
-    d->state->setTextFormat(Qt::PlainText);
-    d->area->setWidget(d->canvas);
-    d->area->setWidgetResizable(true);
-
-    auto* bar = new QHBoxLayout(d->ribbon);
-    bar->setContentsMargins({});
-    bar->addWidget(d->state, 1);
-    bar->addWidget(d->hideHoops);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(d->ribbon);
-    layout->addWidget(d->area);
-    d->ribbon->hide();
+    d->diagram.bar()->addWidget(d->hideHoops);
 }
 
 TDRBeamBarArrangeDiagramWidget::~TDRBeamBarArrangeDiagramWidget() = default;
 
 void TDRBeamBarArrangeDiagramWidget::buildRibbonBar()
 {
-    d->ribbon->show();
+    d->diagram.showBar();
 }
 
 void TDRBeamBarArrangeDiagramWidget::setEditEnable(bool enabled)
@@ -155,7 +99,7 @@ void TDRBeamBarArrangeDiagramWidget::refreshData(const IHXVElementDrawObj* beam,
     d->beamId = beam ? beam->id() : -1;
     d->load();
     if (!keepsView)
-        d->area->verticalScrollBar()->setValue(0);
+        d->diagram.scrollToStart();
 }
 
 void TDRBeamBarArrangeDiagramWidget::CancelAllCommands()

@@ -1,46 +1,15 @@
-#include "BarElevation.h"
+#include "BarDiagram.h"
 #include "Host/ui/Icons.h"
 #include "Host/ui/ServiceWatcher.h"
 #include "host/TDRBarArrangeDiagram.h"
 #include "host/TDRBusinessOper.h"
 
 #include <QBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 
 using host::BarElevation;
 
 namespace {
-
-class Canvas : public QWidget
-{
-public:
-    Canvas() { setObjectName("Elevation"); }
-
-    void setElevation(BarElevation elevation)
-    {
-        m_elevation = std::move(elevation);
-        setMinimumWidth(std::min(m_elevation.width(), QWIDGETSIZE_MAX));
-        setAccessibleDescription(m_elevation.text());
-        update();
-    }
-
-private:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (m_elevation.members.empty())
-            painter.drawText(rect(), Qt::AlignCenter, "请选择层高分类、业务分类或柱");
-        else
-            m_elevation.paint(painter, size());
-    }
-
-    BarElevation m_elevation;
-};
 
 BarElevation storeyOf(const TDRColumnArrangeInfo& info)
 {
@@ -66,9 +35,10 @@ BarElevation storeyOf(const TDRColumnArrangeInfo& info)
 
 struct TDRColumnBarArrangeDiagramWidget::Private
 {
-    explicit Private(IHXVService* service)
+    Private(IHXVService* service, QWidget* owner)
         : service(service)
         , watcher(service, [this](int code) { onServiceChanged(code); })
+        , diagram(owner, host::BarDiagram::Upright, "请选择层高分类、业务分类或柱")
     {
     }
 
@@ -127,7 +97,7 @@ struct TDRColumnBarArrangeDiagramWidget::Private
                          [](const auto& a, const auto& b) {
                              return TDRStrCompareOperation::strCompare(a.title, b.title) < 0;
                          });
-        canvas->setElevation(std::move(elevation));
+        diagram.setElevation(std::move(elevation));
         showState();
     }
 
@@ -151,17 +121,13 @@ struct TDRColumnBarArrangeDiagramWidget::Private
             parts << "局部纵筋";
         if (!editable)
             parts << "含锁定的柱，不可修改";
-        state->setText(info.edoIds.empty() ? QString() : parts.join("　"));
+        diagram.setState(info.edoIds.empty() ? QString() : parts.join("　"));
     }
 
     IHXVService* service;
     host::ServiceWatcher watcher;
-    // Owned by the widget.
-    QWidget* ribbon = new QWidget;
-    QToolButton* calculate = new QToolButton;
-    QLabel* state = new QLabel;
-    QScrollArea* area = new QScrollArea;
-    Canvas* canvas = new Canvas;
+    host::BarDiagram diagram;
+    QToolButton* calculate = new QToolButton; ///< owned by the widget
 
     TDRColumnArrangeInfo info;
     bool editable = true;
@@ -177,7 +143,7 @@ void TDRColumnArrangeInfo::buildFloorInfo(const IHXVElementDrawObj* column)
 
 TDRColumnBarArrangeDiagramWidget::TDRColumnBarArrangeDiagramWidget(IHXVService* service, QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Private>(service))
+    , d(std::make_unique<Private>(service, this))
 {
     d->calculate->setObjectName("CalculateButton");
     d->calculate->setText("计算");
@@ -185,28 +151,14 @@ TDRColumnBarArrangeDiagramWidget::TDRColumnBarArrangeDiagramWidget(IHXVService* 
     d->calculate->setIcon(host::icon(u"calculator"));
     d->calculate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(d->calculate, &QToolButton::clicked, this, &TDRColumnBarArrangeDiagramWidget::onCalc);
-    d->state->setObjectName("DiagramState");
-    d->state->setTextFormat(Qt::PlainText);
-    d->area->setWidget(d->canvas);
-    d->area->setWidgetResizable(true);
-
-    auto* bar = new QHBoxLayout(d->ribbon);
-    bar->setContentsMargins({});
-    bar->addWidget(d->calculate);
-    bar->addStretch();
-    bar->addWidget(d->state);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(d->ribbon);
-    layout->addWidget(d->area);
-    d->ribbon->hide();
+    d->diagram.bar()->insertWidget(0, d->calculate);
 }
 
 TDRColumnBarArrangeDiagramWidget::~TDRColumnBarArrangeDiagramWidget() = default;
 
 void TDRColumnBarArrangeDiagramWidget::buildRibbonBar()
 {
-    d->ribbon->show();
+    d->diagram.showBar();
 }
 
 void TDRColumnBarArrangeDiagramWidget::setCalcActionEnabled(bool enabled)
@@ -225,7 +177,7 @@ void TDRColumnBarArrangeDiagramWidget::refreshData(const TDRColumnArrangeInfo& i
     d->info = info;
     d->load();
     if (!keepsView)
-        d->area->horizontalScrollBar()->setValue(0);
+        d->diagram.scrollToStart();
 }
 
 const TDRColumnArrangeInfo& TDRColumnBarArrangeDiagramWidget::arrangeInfo() const

@@ -1,0 +1,9 @@
+#include "host/TDR4Socket.h"
+
+#include <QWidget>
+
+void TDRNVAMessageUtil::sendDialogShowed(const QWidget* window, bool flag)
+{
+    TDRNVAChatClient::GetInstance().sendMessageToNVA(
+        std::make_shared<TDRToNVADialogShowedMessage>(window->metaObject()->className(), flag), nullptr);
+}
