@@ -60,3 +60,10 @@ void TDRToNVATDRDesignResultMessage::writeMembers(QJsonObject& json) const
     json.insert("packetPath", m_packetPath);
     json.insert("supportPath", m_supportPath);
 }
+
+void TDRToNVADialogShowedMessage::writeMembers(QJsonObject& json) const
+{
+    json.insert("dialog", m_dialog);
+    json.insert("title", m_title);
+    json.insert("editsProject", m_editsProject);
+}

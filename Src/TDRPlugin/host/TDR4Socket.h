@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+class QWidget;
+
 /// The messages that the BIM host sends, by id.
 enum EnMessageFromNVACategory : int {
     NVAOpenFile = 0,
@@ -217,6 +219,33 @@ private:
     int m_aseismicLevel;
     QString m_packetPath;
     QString m_supportPath;
+};
+
+/// Tells the BIM host that a window of the product is shown, by its class and title.
+class TDRToNVADialogShowedMessage final : public TDRToNVAMessage
+{
+public:
+    TDRToNVADialogShowedMessage(const QString& dialog, const QString& title, bool editsProject)
+        : TDRToNVAMessage("DialogShowed")
+        , m_dialog(dialog)
+        , m_title(title)
+        , m_editsProject(editsProject)
+    {
+    }
+
+private:
+    void writeMembers(QJsonObject& json) const override;
+
+    QString m_dialog;
+    QString m_title;
+    bool m_editsProject;
+};
+
+struct TDRNVAMessageUtil
+{
+    /// `editsProject` says whether the window changes the project, as the settings windows do, or only shows
+    /// it.
+    static void sendDialogShowed(const QWidget* window, bool editsProject);
 };
 
 /// Takes one message of the BIM host. A fresh acceptor serves each message.
