@@ -293,3 +293,28 @@ TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)
 }
 
 } // namespace
+
+TEST_F(MessageAcceptorsTest, ASettingsWindowIsReportedOnlyOutsideTheDesignEnvironment)
+{
+    setSystemOption("TDR4RunType", 1);
+    open();
+    received();
+    const std::pair<const char*, const char*> windows[] = {
+        {"TDR_BendAdjustAc", "TDRBendAdjustSettingWidget"},
+        {"TDR_JointSettingAc", "TDRJointSettingMainFrm"},
+        {"TDR_ModulusSettingAc", "TDRModulusSettingWidget"},
+    };
+    for (const auto& [action, windowClass] : windows) {
+        setSystemOption("IsInTDRDesignEvn", false);
+        press(action);
+        ASSERT_TRUE(toolWindow()) << action;
+        EXPECT_THAT(received(), ElementsAre(QJsonObject{{"type", "DialogShowed"},
+                                                        {"id", 0},
+                                                        {"dialog", windowClass},
+                                                        {"title", toolWindow()->windowTitle()},
+                                                        {"editsProject", true}}));
+        setSystemOption("IsInTDRDesignEvn", true);
+        press(action);
+        EXPECT_THAT(received(), IsEmpty()) << action;
+    }
+}

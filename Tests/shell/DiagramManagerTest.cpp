@@ -220,13 +220,15 @@ TEST_F(DiagramManagerTest, UnderTheBimHostItTellsThatTheWindowIsShown)
         open(sample::gridBuilder(1, 1));
         received();
         press(kDiagrams);
-        if (runType == 1)
-            EXPECT_THAT(received(), ElementsAre(QJsonObject{{"type", "DialogShowed"},
-                                                            {"id", 0},
-                                                            {"window", "TDRBarArrangeDiagramManagerFrm"},
-                                                            {"flag", false}}));
-        else
-            EXPECT_THAT(received(), IsEmpty());
+        const QList<QJsonObject> messages = received();
+        if (runType == 1) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].value("type"), "DialogShowed");
+            EXPECT_EQ(messages[0].value("dialog"), "TDRBarArrangeDiagramManagerFrm");
+            EXPECT_EQ(messages[0].value("editsProject"), false);
+        } else {
+            EXPECT_THAT(messages, IsEmpty());
+        }
         choose("Close");
     }
 }

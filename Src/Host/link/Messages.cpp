@@ -63,6 +63,7 @@ void TDRToNVATDRDesignResultMessage::writeMembers(QJsonObject& json) const
 
 void TDRToNVADialogShowedMessage::writeMembers(QJsonObject& json) const
 {
-    json.insert("window", m_window);
-    json.insert("flag", m_flag);
+    json.insert("dialog", m_dialog);
+    json.insert("title", m_title);
+    json.insert("editsProject", m_editsProject);
 }

@@ -46,7 +46,11 @@ void HXVModellessMgr::onBeforeClose()
 bool HXVModellessMgr::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Close && m_open.removeOne(window))
+    if (event->type() != QEvent::Close || !m_open.contains(window))
+        return false;
+    // The window may refuse to close, as one with changes to store does: it decides first.
+    static_cast<QObject*>(window)->event(event);
+    if (event->isAccepted() && m_open.removeOne(window))
         m_closed.append(window);
-    return false;
+    return true;
 }

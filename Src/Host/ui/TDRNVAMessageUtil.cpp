@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
-void TDRNVAMessageUtil::sendDialogShowed(const QWidget* window, bool flag)
+void TDRNVAMessageUtil::sendDialogShowed(const QWidget* window, bool editsProject)
 {
     TDRNVAChatClient::GetInstance().sendMessageToNVA(
-        std::make_shared<TDRToNVADialogShowedMessage>(window->metaObject()->className(), flag), nullptr);
+        std::make_shared<TDRToNVADialogShowedMessage>(window->metaObject()->className(),
+                                                      window->windowTitle(), editsProject),
+        nullptr);
 }

@@ -221,28 +221,31 @@ private:
     QString m_supportPath;
 };
 
-/// Tells the BIM host that a window of the product is shown, by the window's class name.
+/// Tells the BIM host that a window of the product is shown, by its class and title.
 class TDRToNVADialogShowedMessage final : public TDRToNVAMessage
 {
 public:
-    TDRToNVADialogShowedMessage(const QString& window, bool flag)
+    TDRToNVADialogShowedMessage(const QString& dialog, const QString& title, bool editsProject)
         : TDRToNVAMessage("DialogShowed")
-        , m_window(window)
-        , m_flag(flag)
+        , m_dialog(dialog)
+        , m_title(title)
+        , m_editsProject(editsProject)
     {
     }
 
 private:
     void writeMembers(QJsonObject& json) const override;
 
-    QString m_window;
-    bool m_flag;
+    QString m_dialog;
+    QString m_title;
+    bool m_editsProject;
 };
 
 struct TDRNVAMessageUtil
 {
-    /// Sends a TDRToNVADialogShowedMessage for the window.
-    static void sendDialogShowed(const QWidget* window, bool flag);
+    /// `editsProject` says whether the window changes the project, as the settings windows do, or only shows
+    /// it.
+    static void sendDialogShowed(const QWidget* window, bool editsProject);
 };
 
 /// Takes one message of the BIM host. A fresh acceptor serves each message.

@@ -1,6 +1,7 @@
 #include "ColumnCalculation.h"
 
 #include "Columns.h"
+#include "Host/rebar/SettingDefaults.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ constexpr double kLapStagger = 65;
 constexpr double kJointStagger = 35;
 constexpr double kTopBend = 12;
 constexpr double kDowelBend = 15;
-constexpr double kBendDeduction = 2;
 
 constexpr double kShortestZone = 500;
 constexpr int kRightAngle = 90;
@@ -160,7 +160,7 @@ private:
     double bendDeduction(Bar bar) const
     {
         const HXVDBRecord setting = m_model.table(u"BendSetting").Find(u"BendID", kRightAngle);
-        return setting.getDouble("Deduct" + QString::number(bar.barLevel()), kBendDeduction)
+        return setting.getDouble("Deduct" + QString::number(bar.barLevel()), kDefaultBendDeduction)
                * bar.realDiameter();
     }
 

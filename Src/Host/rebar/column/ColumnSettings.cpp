@@ -1,4 +1,5 @@
 #include "Columns.h"
+#include "Host/rebar/SettingDefaults.h"
 #include "host/HXVProject.h"
 #include "host/TDRCalculator.h"
 
@@ -9,9 +10,6 @@ constexpr std::pair<int, QStringView> kDefaults[] = {
     {TDRCalcParam::JointDiameter, u"1"},
     {TDRCalcParam::LengthModulus, u"10"},
 };
-
-constexpr double kThickestLapped = 14;
-constexpr double kThickestWelded = 22;
 
 /// The cells of a row in a column's own joint setting.
 enum JointCell { Level = 1, From, To, Type };
@@ -33,6 +31,11 @@ QString TDRColumnCalcSettingService::getValueByCalcID(int id) const
     }
     if (const HXVDBRecord set = host::Model::of(m_column).table(u"CalcParamSetting").Find(u"CalcParamID", id))
         return set.getString(u"CalcParamVal");
+    return host::defaultCalcParam(id);
+}
+
+QString host::defaultCalcParam(int id)
+{
     for (const auto& [defaultId, value] : kDefaults) {
         if (defaultId == id)
             return value.toString();
@@ -60,7 +63,5 @@ TRBQJointType TDRJointSettingParser::getJointType(int barLevel, double diameter)
             && diameter <= row.getDouble(u"MaxDiameter", diameter))
             return TRBQJointType(type);
     }
-    return diameter <= kThickestLapped   ? JointLap
-           : diameter <= kThickestWelded ? JointElectroslag
-                                         : JointThreaded;
+    return host::defaultJointType(diameter);
 }
