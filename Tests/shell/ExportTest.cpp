@@ -267,18 +267,29 @@ TEST_F(ExportTest, NothingIsAskedForWithoutBarsOrMembers)
     EXPECT_FALSE(toolWindow()->findChild<QPushButton*>("Export")->isEnabled());
 }
 
-TEST_F(ExportTest, TheBarTableOfAnotherContextStillClosesTheShownWindowAndEndsThePick)
+TEST_F(ExportTest, AnotherContextStillClosesTheShownWindowAndEndsThePick)
 {
-    workOn(TElementType::Column);
-    press("TDR_EditColumnNumberAc");
-    ASSERT_TRUE(toolWindow());
-    workOn(TElementType::ShearWall);
-    service()->commandManager()->runCommand("TDRCMD_EDIT_COLUMNSELECT");
-    EXPECT_TRUE(HXVCustomFunctionImp::getInstance()->customFunction("TDRCMD_EDIT_EXPORTTOTDR3")(
-        nullptr, service(), nullptr));
-    settle();
-    EXPECT_FALSE(toolWindow());
-    EXPECT_EQ(service()->commandManager()->runningCommandName(), "ZNCMD_DEFAULT");
+    const struct Case
+    {
+        const char* command;
+        int elementType;
+    } cases[] = {
+        {"TDRCMD_EDIT_EXPORTTOTDR3", TElementType::ShearWall},
+        {"TDRCMD_EDIT_EXPORTARRANGEDIAGRAM", TElementType::OtherColumn}, // in no context of the host
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        workOn(TElementType::Column);
+        press("TDR_EditColumnNumberAc");
+        ASSERT_TRUE(toolWindow());
+        workOn(c.elementType);
+        service()->commandManager()->runCommand("TDRCMD_EDIT_COLUMNSELECT");
+        EXPECT_TRUE(
+            HXVCustomFunctionImp::getInstance()->customFunction(c.command)(nullptr, service(), nullptr));
+        settle();
+        EXPECT_FALSE(toolWindow());
+        EXPECT_EQ(service()->commandManager()->runningCommandName(), "ZNCMD_DEFAULT");
+    }
 }
 
 TEST_F(ExportTest, AWindowOpensAtTheSizeThatItWasClosedAt)
