@@ -93,7 +93,6 @@ struct TDRExportDlgBase::Private
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
         }
-        count->setText(QStringLiteral("共%1个").arg(members->count()));
         showChecked();
     }
 
