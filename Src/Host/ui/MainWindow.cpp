@@ -6,6 +6,7 @@
 #include "ProgressStrip.h"
 #include "PropertyDock.h"
 #include "Ribbon.h"
+#include "exports/DiagramExportCommand.h"
 #include "host/CVKDomainModel.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
@@ -47,6 +48,7 @@ struct MainWindow::ProjectWidgets
         , navigation(service, *window.serviceManager()->componentPluginMgr())
         , properties(service)
         , watcher(service, [&window](int code) { window.onServiceChanged(code); })
+        , diagramExport(service)
     {
     }
 
@@ -54,6 +56,7 @@ struct MainWindow::ProjectWidgets
     NavigationDock navigation;
     PropertyDock properties;
     ServiceWatcher watcher;
+    DiagramExportCommand diagramExport;
 };
 
 MainWindow::MainWindow(HXVUIPluginFacade& facade, ActionTable actions)

@@ -12,7 +12,22 @@ class ITDRColumnStraightBar;
 
 /// Which kind of element the host's navigation is on, as commands and windows ask for it.
 namespace HostContext {
-enum : int { FoundationBeam = 2, Column = 11, Beam = 23, Raft = 296 };
+enum : int {
+    FoundationBeam = 2,
+    RaftFoundation = 3,
+    Column = 11,
+    ShearWall = 13,
+    WallHole = 18,
+    Beam = 23,
+    Slab = 28,
+    SlabForceBar = 29,
+    NegReinforcement = 30,
+    SlabHole = 32,
+    RaftMainBar = 48,
+    FloorSlabBand = 294,
+    Raft = 296, ///< the negative bars of a raft
+    SumpPit = 303,
+};
 }
 
 /// The selected drawn objects, in the order of their selection. A deleted object leaves by itself.

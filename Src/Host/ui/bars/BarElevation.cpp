@@ -1,5 +1,7 @@
 #include "BarElevation.h"
 
+#include "Host/rebar/members/MemberBars.h"
+
 #include <QPainter>
 
 namespace host {
@@ -149,6 +151,15 @@ QString BarElevation::text() const
         lines << parts.join("; ");
     }
     return lines.join('\n');
+}
+
+std::vector<BarElevation::Level> supportsOf(IHXVElementDrawObj* beam)
+{
+    std::vector<BarElevation::Level> levels{{0, "支座1"}};
+    for (const TRBQBeamSpan& span : spansOf(beam).value_or(TRBQBeamSpans()))
+        levels.push_back(
+            {levels.back().height + span.length, QStringLiteral("支座%1").arg(levels.size() + 1)});
+    return levels;
 }
 
 } // namespace host

@@ -43,4 +43,7 @@ struct BarElevation
     std::vector<Member> members;
 };
 
+/// The supports at the ends of the spans of a beam's chain: "支座1", "支座2", ...
+std::vector<BarElevation::Level> supportsOf(IHXVElementDrawObj* beam);
+
 } // namespace host

@@ -10,15 +10,6 @@ using host::BarElevation;
 
 namespace {
 
-std::vector<BarElevation::Level> supportsOf(IHXVElementDrawObj* beam)
-{
-    std::vector<BarElevation::Level> levels{{0, "支座1"}};
-    for (const TRBQBeamSpan& span : host::spansOf(beam).value_or(TRBQBeamSpans()))
-        levels.push_back(
-            {levels.back().height + span.length, QStringLiteral("支座%1").arg(levels.size() + 1)});
-    return levels;
-}
-
 } // namespace
 
 struct TDRBeamBarArrangeDiagramWidget::Private
@@ -45,7 +36,7 @@ struct TDRBeamBarArrangeDiagramWidget::Private
             std::vector<ITDRMainBar> bars = project->barCommandModel()->bars(beam->id());
             while (hideHoops->isChecked() && !bars.empty() && bars.back().kind == ITDRMainBar::Hoop)
                 bars.pop_back();
-            elevation.levels = supportsOf(beam);
+            elevation.levels = host::supportsOf(beam);
             elevation.members = {{{}, std::move(bars)}};
             parts << beam->element()->name() << beam->properties()->stringValue(u"CodeNumber");
             if (!editable)

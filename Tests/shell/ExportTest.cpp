@@ -1,0 +1,307 @@
+#include "Host/store/Files.h"
+#include "Host/ui/bars/BarElevation.h"
+#include "host/HXVCore.h"
+#include "host/TDRBusinessOperExports.h"
+#include "host/TDRModel.h"
+#include "support/WorkbenchTest.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The groups of a DXF file, as pairs of code and value.
+std::vector<std::pair<int, QByteArray>> groupsOf(const QByteArray& dxf)
+{
+    const QList<QByteArray> lines = dxf.split('\n');
+    std::vector<std::pair<int, QByteArray>> groups;
+    for (int i = 0; i + 1 < lines.size(); i += 2)
+        groups.emplace_back(lines[i].trimmed().toInt(), lines[i + 1]);
+    return groups;
+}
+
+class ExportTest : public WorkbenchTest
+{
+protected:
+    ExportTest()
+    {
+        open(sample::gridBuilder(2, 2));
+        press("CVK_GatherCalcAc");
+        user.takeSeen();
+    }
+
+    void workOn(int elementType) { service()->state()->setCurrentElementType(elementType); }
+    QListWidget* members() { return toolWindow()->findChild<QListWidget*>("Members"); }
+    int shownType() { return toolWindow()->findChild<QComboBox*>("ElementType")->currentData().toInt(); }
+    QByteArray read(const QString& name) { return host::readFile(path(name)).value_or(QByteArray()); }
+
+    /// Unchecks all members but the first `count`.
+    void keepFirst(int count)
+    {
+        for (int row = count; row < members()->count(); ++row)
+            members()->item(row)->setCheckState(Qt::Unchecked);
+    }
+
+    std::vector<ITDRMainBar> barsOf(const std::vector<qint64>& ids)
+    {
+        std::vector<ITDRMainBar> bars;
+        for (const qint64 id : ids) {
+            const std::vector<ITDRMainBar> more = GetTDRProjectExtra(service())->barCommandModel()->bars(id);
+            bars.insert(bars.end(), more.begin(), more.end());
+        }
+        return bars;
+    }
+
+    std::vector<qint64> checkedIds() { return toolWindow<TDRExportDlgBase>()->getSelectedEntIds(); }
+};
+
+TEST_F(ExportTest, EachButtonOpensItsWindowAndWritesItsFormat)
+{
+    const struct Case
+    {
+        int elementType;
+        const char* action;
+        const char* window;
+        int firstType; ///< that the window offers
+        const char* file;
+        const char* starts;
+    } cases[] = {
+        {TElementType::Column, "TDR_EditCADTransAc", "TDRExportToTDR3TypeSelectDlg", TElementType::Column,
+         "a.csv", "楼层,构件,钢筋,类别,规格"},
+        {TElementType::Beam, "TDR_EditBeamCADTransAc", "TDRExportToTDR3BeamSelectDlg", TElementType::Beam,
+         "b.csv", "楼层,构件,钢筋,类别,规格"},
+        {TElementType::Column, "TDR_EditExportCuttingTableAc", "TDRExportCuttingTableTypeSelectDlg",
+         TElementType::Column, "c.dxf", "  0\nSECTION\n"},
+        {TElementType::Beam, "TDR_EditExportArrangeDiagramAc", "TDRExportArrangeDiagramTypeSelectDlg",
+         TElementType::Beam, "d.svg", "<?xml"},
+        // Through the host's command, which is told the type.
+        {TElementType::Column, "TDR_EditExportArrangeDiagramAc", "TDRExportArrangeDiagramTypeSelectDlg",
+         TElementType::Column, "e.svg", "<?xml"},
+        {TElementType::Slab, "TDR_EditExportArrangeDiagramAc", "TDRExportArrangeDiagramTypeSelectDlg",
+         TElementType::SlabForceBar, "f.svg", "<?xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        workOn(c.elementType);
+        press(c.action);
+        ASSERT_TRUE(toolWindow());
+        EXPECT_EQ(toolWindow()->metaObject()->className(), QString(c.window));
+        EXPECT_EQ(shownType(), c.firstType);
+        EXPECT_EQ(service()->commandManager()->runningCommandName(), "ZNCMD_DEFAULT");
+        ASSERT_GT(members()->count(), 0);
+        screenshot(toolWindow(), QStringLiteral("Export-%1").arg(c.file));
+
+        user.files << path(c.file);
+        click("Export");
+        EXPECT_TRUE(read(c.file).startsWith(c.starts)) << read(c.file).left(40).constData();
+        EXPECT_EQ(user.takeSeen().last(), "已导出到 " + path(c.file));
+        EXPECT_FALSE(toolWindow());
+    }
+}
+
+TEST_F(ExportTest, TheBarTableHasALineForEachBarOfTheChosenMembers)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditCADTransAc");
+    keepFirst(2);
+    settle();
+    EXPECT_EQ(toolWindow()->findChild<QCheckBox*>("SelectAll")->checkState(), Qt::PartiallyChecked);
+    const std::vector<qint64> ids = checkedIds();
+    ASSERT_EQ(ids.size(), 2u);
+    const std::vector<ITDRMainBar> bars = barsOf(ids);
+    ASSERT_FALSE(bars.empty());
+
+    user.files << path("bars");
+    click("Export");
+    const QStringList lines = QString::fromUtf8(read("bars.csv")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), int(bars.size()) + 1);
+    const IHXVElementDrawObj* first = service()->model()->drawObjManager()->findById(ids.front());
+    const QStringList fields = lines[1].split(',');
+    EXPECT_EQ(fields.mid(0, 3),
+              QStringList({first->floor()->name(), first->element()->name(), bars[0].name}));
+    EXPECT_EQ(fields[7], QString::number(bars[0].count));
+}
+
+TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditExportCuttingTableAc");
+    keepFirst(1);
+    const std::vector<ITDRMainBar> bars = barsOf(checkedIds());
+    user.files << path("table.dxf");
+    click("Export");
+
+    const auto groups = groupsOf(read("table.dxf"));
+    ASSERT_GT(groups.size(), 10u);
+    EXPECT_THAT(std::vector(groups.begin(), groups.begin() + 7),
+                ElementsAre(std::pair(0, QByteArray("SECTION")), std::pair(2, QByteArray("HEADER")),
+                            std::pair(9, QByteArray("$ACADVER")), std::pair(1, QByteArray("AC1009")),
+                            std::pair(9, QByteArray("$DWGCODEPAGE")), std::pair(3, QByteArray("ANSI_936")),
+                            std::pair(0, QByteArray("ENDSEC"))));
+    EXPECT_EQ(groups.back(), std::pair(0, QByteArray("EOF")));
+
+    QStringList texts;
+    int lines = 0;
+    const QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i] == std::pair(0, QByteArray("LINE")))
+            ++lines;
+        if (groups[i].first == 1 && i > 7)
+            texts << gbk->toUnicode(groups[i].second);
+    }
+    // The title, the heads, and a row to each bar and one for the total.
+    const int rows = int(bars.size()) + 2;
+    EXPECT_EQ(lines, rows + 1 + 9);
+    EXPECT_EQ(texts.value(0), "钢筋下料表");
+    EXPECT_TRUE(texts.contains("重量(kg)"));
+    EXPECT_TRUE(texts.contains("合计"));
+    double weight = 0;
+    for (const ITDRMainBar& bar : bars)
+        weight += 0.00617e-3 * bar.diameter * bar.diameter * bar.count * bar.length;
+    EXPECT_EQ(texts.last(), QString::number(weight, 'f', 2));
+}
+
+TEST_F(ExportTest, TheDiagramsAreOneDrawingOfTheStoredBars)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditExportArrangeDiagramAc");
+    keepFirst(2);
+    const std::vector<ITDRMainBar> bars = barsOf(checkedIds());
+    user.files << path("d.svg");
+    click("Export");
+
+    QXmlStreamReader svg(read("d.svg"));
+    QString title;
+    QStringList texts;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == "title")
+            title = svg.readElementText();
+        else if (svg.isStartElement() && svg.name() == "text")
+            texts << svg.readElementText().trimmed();
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(title, "钢筋排布图");
+    // Hoops run across a column, and its diagram leaves them out.
+    QStringList labels;
+    for (const ITDRMainBar& bar : bars) {
+        if (bar.kind != ITDRMainBar::Hoop)
+            labels << QStringLiteral("%1 %2%3 L=%4")
+                          .arg(bar.name, QString::number(bar.count), host::barSpecification(bar),
+                               QString::number(bar.length));
+    }
+    ASSERT_FALSE(labels.isEmpty());
+    // A text is written in pieces of one script each.
+    const QString drawn = texts.join("");
+    for (const QString& label : labels)
+        EXPECT_EQ(drawn.count(label), labels.count(label)) << label.toStdString();
+    EXPECT_EQ(drawn.count(" L="), labels.size());
+}
+
+TEST_F(ExportTest, TheDataExportAsksForMembersModallyAndThenForTheFile)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditColumnNumberAc");
+    ASSERT_TRUE(toolWindow());
+    for (const bool accepts : {false, true}) {
+        std::vector<qint64> chosen;
+        user.onDialog = [&](QDialog* dialog) {
+            EXPECT_EQ(dialog->metaObject()->className(), QString("TDRBarsExportToTDR3Dlg"));
+            EXPECT_TRUE(dialog->isModal());
+            screenshot(dialog, "Export-data");
+            auto* list = dialog->findChild<QListWidget*>("Members");
+            list->item(0)->setCheckState(Qt::Unchecked);
+            chosen = static_cast<TDRExportDlgBase*>(dialog)->getSelectedEntIds();
+            dialog->findChild<QPushButton*>(accepts ? "Export" : "Close")->click();
+        };
+        user.files << path("data.csv");
+        press("TDR_EditExportDataAc");
+        EXPECT_FALSE(toolWindow());
+        EXPECT_EQ(fileExists(path("data.csv")), accepts);
+        EXPECT_EQ(user.files.isEmpty(), accepts);
+        user.files.clear();
+        if (accepts) {
+            const int lines = QString::fromUtf8(read("data.csv")).count("\r\n");
+            EXPECT_EQ(lines, int(barsOf(chosen).size()) + 1);
+        }
+    }
+}
+
+TEST_F(ExportTest, AFailedWriteIsReportedAndTheWindowStays)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditExportCuttingTableAc");
+    {
+        const FullDisk full(100);
+        user.files << path("full.dxf");
+        click("Export");
+    }
+    user.files << path("no/such/folder.dxf");
+    click("Export");
+    const QStringList seen = user.takeSeen();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_TRUE(seen[1].startsWith("文件没有写成：" + path("full.dxf"))) << seen[1].toStdString();
+    EXPECT_TRUE(seen[3].startsWith("文件没有写成：" + path("no/such/folder.dxf"))) << seen[3].toStdString();
+    EXPECT_FALSE(fileExists(path("full.dxf")));
+    EXPECT_TRUE(QDir(path("")).entryList(QDir::Files | QDir::Hidden).filter(".dxf").isEmpty());
+    EXPECT_TRUE(toolWindow());
+}
+
+TEST_F(ExportTest, NothingIsAskedForWithoutBarsOrMembers)
+{
+    for (const IHXVFloor* floor : service()->model()->floors()) {
+        for (const IHXVElementDrawObj* column : floor->drawObjs({TElementType::Column}))
+            GetTDRProjectExtra(service())->barCommandModel()->removeBars(column->id());
+    }
+    workOn(TElementType::Column);
+    press("TDR_EditCADTransAc");
+    click("Export");
+    EXPECT_THAT(user.takeSeen(), ElementsAre("选中的构件还没有钢筋，请先计算"));
+
+    click("SelectAll");
+    EXPECT_TRUE(checkedIds().empty());
+    EXPECT_FALSE(toolWindow()->findChild<QPushButton*>("Export")->isEnabled());
+}
+
+TEST_F(ExportTest, AnotherContextStillClosesTheShownWindowAndEndsThePick)
+{
+    const struct Case
+    {
+        const char* command;
+        int elementType;
+    } cases[] = {
+        {"TDRCMD_EDIT_EXPORTTOTDR3", TElementType::ShearWall},
+        {"TDRCMD_EDIT_EXPORTARRANGEDIAGRAM", TElementType::OtherColumn}, // in no context of the host
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        workOn(TElementType::Column);
+        press("TDR_EditColumnNumberAc");
+        ASSERT_TRUE(toolWindow());
+        workOn(c.elementType);
+        service()->commandManager()->runCommand("TDRCMD_EDIT_COLUMNSELECT");
+        EXPECT_TRUE(
+            HXVCustomFunctionImp::getInstance()->customFunction(c.command)(nullptr, service(), nullptr));
+        settle();
+        EXPECT_FALSE(toolWindow());
+        EXPECT_EQ(service()->commandManager()->runningCommandName(), "ZNCMD_DEFAULT");
+    }
+}
+
+TEST_F(ExportTest, AWindowOpensAtTheSizeThatItWasClosedAt)
+{
+    workOn(TElementType::Column);
+    press("TDR_EditExportCuttingTableAc");
+    toolWindow()->resize(500, 610);
+    toolWindow()->close();
+    settle();
+    press("TDR_EditExportCuttingTableAc");
+    EXPECT_EQ(toolWindow()->size(), QSize(500, 610));
+}
+
+} // namespace
+} // namespace test
