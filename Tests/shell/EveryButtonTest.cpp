@@ -1,0 +1,102 @@
+#include "support/WorkbenchTest.h"
+
+#include "Host/ui/Ribbon.h"
+#include "Workbench/Actions.h"
+#include "host/HXVControls.h"
+
+#include <QToolButton>
+
+using namespace test;
+
+namespace {
+
+/// Presses every enabled button of the ribbon, for each kind of element, on the showcase. Each window that
+/// opens is photographed when TDR_SCREENSHOTS is set, and then closed.
+class EveryButtonTest : public WorkbenchTest
+{
+protected:
+    EveryButtonTest()
+    {
+        user.onDialog = [](QDialog* dialog) {
+            screenshot(dialog, QStringLiteral("dialog-%1").arg(dialog->metaObject()->className()));
+            dialog->reject();
+        };
+    }
+
+    /// The enabled buttons that show for the current kind of element, by action id.
+    QMap<QString, int> enabledButtons()
+    {
+        auto* ribbon = window().findChild<host::Ribbon*>();
+        QMap<QString, int> buttons;
+        for (int page = 0; page < ribbon->count(); ++page) {
+            for (QToolButton* button : ribbon->widget(page)->findChildren<QToolButton*>()) {
+                if (button->defaultAction() && button->isEnabled()
+                    && button->isVisibleTo(ribbon->widget(page)))
+                    buttons.insert(button->defaultAction()->objectName(), page);
+            }
+        }
+        return buttons;
+    }
+};
+
+TEST_F(EveryButtonTest, EachOpensItsWindowAndLetsItGo)
+{
+    open();
+    using namespace TElementType;
+    const QList<int> kinds{Column,
+                           Beam,
+                           ShearWall,
+                           WallHole,
+                           Slab,
+                           SlabForceBar,
+                           NegReinforcement,
+                           SlabHole,
+                           OtherColumn,
+                           FoundationBeam,
+                           RaftFoundation,
+                           RaftMainBar,
+                           RaftNegReinforcement,
+                           SumpPit,
+                           FloorSlabBand};
+    QSet<QString> pressed;
+    for (const int kind : kinds) {
+        service()->state()->setCurrentElementType(kind);
+        settle();
+        const QMap<QString, int> buttons = enabledButtons();
+        for (auto button = buttons.begin(); button != buttons.end(); ++button) {
+            // Hides the workbench for the BIM host; tested on its own.
+            if (button.key() == "TDR4SRV_ExportToHalvarcAc" || pressed.contains(button.key()))
+                continue;
+            pressed << button.key();
+            press(button.key());
+            if (QWidget* tool = HXVModellessMgr::getInstance()->getCurShowWidget(); tool && tool->isVisible())
+                screenshot(tool, button.key());
+            if (plan()->picker().isPicking()) {
+                pickAll();
+                if (QWidget* tool = HXVModellessMgr::getInstance()->getCurShowWidget();
+                    tool && tool->isVisible())
+                    screenshot(tool, button.key() + "-picked");
+                if (plan()->picker().isPicking())
+                    escape();
+            }
+            if (QWidget* tool = HXVModellessMgr::getInstance()->getCurShowWidget())
+                tool->close();
+            settle();
+            ASSERT_TRUE(service()) << button.key().toStdString();
+            EXPECT_FALSE(window().isBusy()) << button.key().toStdString();
+        }
+    }
+    // Every action whose command this workbench has is on the ribbon for some kind, but the return to the BIM
+    // host, which shows only under it; the Qt notice, which is in the help menu; and the beams' directions,
+    // which a check box of the beam windows shows.
+    QStringList missed;
+    for (const host::ActionConfig& action : workbenchActions()) {
+        const QString id = action.id.toString();
+        if (*action.command && !pressed.contains(id) && id != "TDR4SRV_ExportToHalvarcAc"
+            && id != "CVK_AboutQtAc" && id != "CVK_DisplayDirAc")
+            missed << id;
+    }
+    EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+} // namespace
