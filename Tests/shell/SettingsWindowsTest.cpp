@@ -295,6 +295,14 @@ TEST_F(SettingsWindowsTest, InTheBimHostsLookTheShownToolWindowStaysOpen)
             numbering->close();
         settle();
     }
+
+    // A window that hid itself for its pick is not left behind, hidden.
+    press("TDR_ColumnClassifyCalculateAc");
+    QPointer<QWidget> calculation = HXVModellessMgr::getInstance()->getCurShowWidget();
+    ASSERT_TRUE(calculation && !calculation->isVisible());
+    press("TDR_JointSettingAc");
+    EXPECT_TRUE(!calculation || calculation->isVisible());
+    EXPECT_FALSE(plan()->picker().isPicking());
 }
 
 } // namespace
