@@ -70,7 +70,7 @@ TEST_F(DamagedFilesTest, NothingCrashesAndTheOpenProjectComesToNoHarm)
     const QString civil = writeProject(sample::gridBuilder(1, 2), "Civil.CVK");
     expectSuccess(sample::rewriteAsCivil(civil));
     ASSERT_TRUE(workbench().projects().openProject(good));
-    const QByteArray saved = contentsOf(good);
+    QByteArray saved = contentsOf(good);
     QStringList before = dump(*service()->model()->database());
 
     const QByteArray model =
@@ -92,7 +92,16 @@ TEST_F(DamagedFilesTest, NothingCrashesAndTheOpenProjectComesToNoHarm)
         std::ignore = openProject(path("Damaged.TDR4"));
         writeFile(path("Damaged.CVK"), damaged(contentsOf(civil)));
         QString message;
+        // A civil project that passes its checks closes the open project before it is converted, whether or
+        // not it then converts; the open one is saved first, as the default answer has it.
         TDRPluginUtils::openCVKProjectFile(path("Damaged.CVK"), path("Converted.TDR4"), true, message);
+        if (!service() || service()->project()->filePath() != QFileInfo(good).absoluteFilePath()) {
+            if (service())
+                choose("Close");
+            ASSERT_TRUE(workbench().projects().openProject(good)) << where;
+            saved = contentsOf(good);
+            before = dump(*service()->model()->database());
+        }
 
         // Exchange files that are damaged change nothing, or come in whole.
         writeFile(path("model.nrq2"), damaged(model));

@@ -74,7 +74,9 @@ bool TDRNVAExchangeDataImporter::importData(const QString& path, QString& error)
     const host::ScopedEdit edit(*model->database());
     for (const ObjectValues& values : *read) {
         IHXVElementDrawObj* object = model->drawObjManager()->findById(relations.findTDRID(values.nvaId));
-        for (const auto& [name, value] : object ? values.properties : QList<QPair<QString, QString>>()) {
+        if (!object)
+            continue;
+        for (const auto& [name, value] : values.properties) {
             if (isValueOf(object, name))
                 object->properties()->setString(name, value, Notify);
         }

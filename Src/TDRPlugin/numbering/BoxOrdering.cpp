@@ -39,7 +39,7 @@ std::vector<Member>::iterator findPivot(std::vector<Member>& members)
 
 } // namespace
 
-std::vector<Indexes> cutIntoBands(const Boxes& boxes, Indexes members, Edge edge, double width)
+std::vector<Indexes> cutIntoBands(const Boxes& boxes, const Indexes& members, Edge edge, double width)
 {
     std::vector<Member> rest;
     for (const int index : members)

@@ -13,7 +13,7 @@ using Indexes = std::vector<int>;
 
 /// Cuts the members into bands, starting from the edge. Each band begins with its pivot, the outermost member
 /// left, and takes in order all those whose leading edges lie within `width` of the pivot's.
-std::vector<Indexes> cutIntoBands(const Boxes& boxes, Indexes members, Edge edge, double width);
+std::vector<Indexes> cutIntoBands(const Boxes& boxes, const Indexes& members, Edge edge, double width);
 
 /// Cuts all boxes into lines `lineWidth` wide that follow each other from `lineEdge`, and each line into rows
 /// that follow each other from `crossEdge`. A row is ordered by its centres, from `lineEdge`.

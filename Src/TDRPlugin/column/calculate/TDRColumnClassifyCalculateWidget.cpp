@@ -436,7 +436,7 @@ void TDRColumnClassifyCalculateWidget::refreshUIAfterUndoRedo()
 }
 
 /// Opens the current folder again, and selects the tiles that the diagram showed if they are some of its own.
-void TDRColumnClassifyCalculateWidget::showFolderAfterUndoRedo(TDRColumnArrangeInfo info)
+void TDRColumnClassifyCalculateWidget::showFolderAfterUndoRedo(const TDRColumnArrangeInfo& info)
 {
     TDRColumnEditClassifyWidget* panel = m_pEditClassifyWidget;
     const TDRClassifyGroupData* group = panel->currentGroup();

@@ -71,7 +71,7 @@ private:
     void showContext(QMenu& oMenu);
     void onLockChanged();
     void refreshUIAfterUndoRedo();
-    void showFolderAfterUndoRedo(TDRColumnArrangeInfo info);
+    void showFolderAfterUndoRedo(const TDRColumnArrangeInfo& info);
 
     // The diagram
     void showDiagramForGroup(const TDRClassifyGroupData* group);

@@ -135,5 +135,5 @@ QVariant TDRColumnSetHoopBarCountBaseModel::headerData(int section, Qt::Orientat
 
 Qt::ItemFlags TDRColumnSetHoopBarCountBaseModel::flags(const QModelIndex& index) const
 {
-    return QAbstractItemModel::flags(index).setFlag(Qt::ItemIsEditable, isEditable(index.column()));
+    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsEditable, isEditable(index.column()));
 }
