@@ -35,10 +35,12 @@ CommandLine readCommandLine(int argc, char* argv[])
         "option", "Set a system option, such as SilentForAll=true. May be repeated.", "KEY=VALUE");
     const QCommandLineOption link("link", "Connect to the BIM host that listens on this local socket.",
                                   "SOCKET");
-    // The plug-in reads this one from the arguments itself.
-    const QCommandLineOption saveTo("opentdr", "Save the first project that is shown to this path.", "PATH");
+    // The plug-in reads this one from the arguments itself, spelt with one dash.
+    QCommandLineOption saveTo("opentdr", "", "PATH");
+    saveTo.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs the rebar-detailing plug-in on a project.");
+    parser.setApplicationDescription("Runs the rebar-detailing plug-in on a project.\n"
+                                     "-opentdr PATH saves the first project that is shown to PATH.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addOptions({option, link, saveTo});
@@ -47,6 +49,11 @@ CommandLine readCommandLine(int argc, char* argv[])
 
     if (parser.positionalArguments().size() > 1)
         refuse("name one project at most; see --help");
+    const QStringList arguments = QCoreApplication::arguments();
+    if (std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+            return argument.startsWith("--opentdr") || argument.startsWith("-opentdr=");
+        }))
+        refuse("write -opentdr PATH, with one dash and a blank");
     for (const QString& setting : parser.values(option)) {
         if (setting.indexOf('=') < 1)
             refuse(QStringLiteral("--option takes KEY=VALUE, not \"%1\"").arg(setting));
