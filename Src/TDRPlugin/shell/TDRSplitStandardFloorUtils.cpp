@@ -25,7 +25,8 @@ void makeFloorNameUnique(const HXVFloorList& list, IHXVFloor* floor)
     QString candidate = floor->name();
     for (int counter = 1; taken.contains(candidate); ++counter)
         candidate = QStringLiteral("%1-%2").arg(floor->name(), QString::number(counter));
-    floor->setName(candidate);
+    if (candidate != floor->name())
+        floor->setName(candidate);
 }
 
 /// A new floor renumbers the storeys from itself outwards, away from the ground.
