@@ -42,6 +42,7 @@ TEST_F(GatherCalculationTest, TheShowcaseComesCalculatedByTheRules)
     EXPECT_THAT(barsOf(column), ElementsAre("外箍 33x8 2392", "内箍 66x8 1699"));
     press("CVK_GatherCalcAc");
     EXPECT_EQ(barsOf(column).value(0), "插筋 2x22 2920");
+    EXPECT_EQ(window().statusBar()->currentMessage(), "汇总计算完成");
 
     saveAndReopen();
     press("CVK_GatherCalcAc");

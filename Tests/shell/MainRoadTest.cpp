@@ -53,6 +53,10 @@ TEST_F(MainRoadTest, OpenMarkCalculateSetHoopsNumberCheckSaveAndReopen)
 
     press("TDR_EditColumnAutoMarkAc");
     EXPECT_FALSE(marksOf(column(kInner)).contains('.'));
+    // The mark names only itself for its redo; the menu says what it is.
+    undo();
+    EXPECT_EQ(window().findChild<QAction*>("CVK_RedoList")->text(), "恢复 自动标记");
+    redo();
 
     press("TDR_ColumnClassifyCalculateAc");
     pickAll();

@@ -1,5 +1,7 @@
 #include "GatherCommand.h"
 
+#include "MainWindow.h"
+
 #include "Host/model/CommandLog.h"
 #include "Host/rebar/GatherCalculation.h"
 #include "host/HXVControls.h"
@@ -41,6 +43,7 @@ void gatherCalculate(IHXVService* service)
     log.endEntryUnlessEmpty("撤消 汇总计算", "恢复 汇总计算");
     HideProgress();
     reportProgress("ProgressState", 0);
+    showStatus("汇总计算完成");
     reportFailures("汇总计算", failures);
 }
 

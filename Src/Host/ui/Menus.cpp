@@ -124,7 +124,9 @@ void Menus::refresh()
     m_undo->setEnabled(log && log->undoCount() > 0);
     m_redo->setEnabled(log && log->redoCount() > 0);
     m_undo->setText(m_undo->isEnabled() ? withoutMnemonics(log->undoText()) : "撤消");
-    m_redo->setText(m_redo->isEnabled() ? withoutMnemonics(log->redoText()) : "恢复");
+    // Some commands name only themselves for their redo.
+    const QString redo = m_redo->isEnabled() ? withoutMnemonics(log->redoText()) : QString();
+    m_redo->setText(redo.isEmpty() ? "恢复" : redo.startsWith("恢复") ? redo : "恢复 " + redo);
 }
 
 } // namespace host
