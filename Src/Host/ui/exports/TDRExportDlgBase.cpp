@@ -3,6 +3,7 @@
 #include "BarExports.h"
 #include "Host/model/ElementKinds.h"
 #include "Host/rebar/GatherCalculation.h"
+#include "Host/ui/bars/BarElevation.h"
 #include "host/HXVService.h"
 #include "host/HXVWidgets.h"
 #include "host/TDRBusinessOper.h"
@@ -86,9 +87,9 @@ struct TDRExportDlgBase::Private
     void list()
     {
         members->clear();
-        for (const IHXVElementDrawObj* member : membersOf(service, types->currentData().toInt())) {
+        for (IHXVElementDrawObj* member : membersOf(service, types->currentData().toInt())) {
             auto* item = new QListWidgetItem(
-                QStringLiteral("%1　%2").arg(member->floor()->name(), member->element()->name()), members);
+                QStringLiteral("%1　%2").arg(member->floor()->name(), host::memberTitle(member)), members);
             item->setData(Qt::UserRole, member->id());
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
