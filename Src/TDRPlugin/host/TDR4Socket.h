@@ -109,41 +109,31 @@ private:
     QString m_text;
 };
 
-class TDRToNVARestoreTDRProjectMessage final : public TDRToNVAErrorCodeMessage
+/// The names of the answers on the wire.
+namespace TDRToNVAType {
+inline constexpr char RestoreTDRProject[] = "RestoreTDRProject";
+inline constexpr char SyncFloorInfoResult[] = "SyncFloorInfoResult";
+inline constexpr char ShowFloorSettingResult[] = "ShowFloorSettingResult";
+inline constexpr char SyncProjectInfo[] = "SyncProjectInfo";
+inline constexpr char SyncFloorSettingResult[] = "SyncFloorSettingResult";
+inline constexpr char InitCADIdentifyResult[] = "InitCADIdentifyResult";
+} // namespace TDRToNVAType
+
+/// An answer of the type with the name, with an error code and its text.
+template <const char* Type>
+class TDRToNVACodeMessage final : public TDRToNVAErrorCodeMessage
 {
 public:
-    TDRToNVARestoreTDRProjectMessage(EnNVAMsgErrorCode code, const QString& text)
-        : TDRToNVAErrorCodeMessage("RestoreTDRProject", code, text)
+    TDRToNVACodeMessage(EnNVAMsgErrorCode code, const QString& text)
+        : TDRToNVAErrorCodeMessage(Type, code, text)
     {
     }
 };
 
-class TDRToNVASyncFloorInfoResultMessage final : public TDRToNVAErrorCodeMessage
-{
-public:
-    TDRToNVASyncFloorInfoResultMessage(EnNVAMsgErrorCode code, const QString& text)
-        : TDRToNVAErrorCodeMessage("SyncFloorInfoResult", code, text)
-    {
-    }
-};
-
-class TDRToNVAShowFloorSettingResultMessage final : public TDRToNVAErrorCodeMessage
-{
-public:
-    TDRToNVAShowFloorSettingResultMessage(EnNVAMsgErrorCode code, const QString& text)
-        : TDRToNVAErrorCodeMessage("ShowFloorSettingResult", code, text)
-    {
-    }
-};
-
-class TDRToNVASyncProjectInfoMessage final : public TDRToNVAErrorCodeMessage
-{
-public:
-    TDRToNVASyncProjectInfoMessage(EnNVAMsgErrorCode code, const QString& text)
-        : TDRToNVAErrorCodeMessage("SyncProjectInfo", code, text)
-    {
-    }
-};
+using TDRToNVARestoreTDRProjectMessage = TDRToNVACodeMessage<TDRToNVAType::RestoreTDRProject>;
+using TDRToNVASyncFloorInfoResultMessage = TDRToNVACodeMessage<TDRToNVAType::SyncFloorInfoResult>;
+using TDRToNVAShowFloorSettingResultMessage = TDRToNVACodeMessage<TDRToNVAType::ShowFloorSettingResult>;
+using TDRToNVASyncProjectInfoMessage = TDRToNVACodeMessage<TDRToNVAType::SyncProjectInfo>;
 
 /// An answer that is a text alone.
 class TDRToNVATextMessage : public TDRToNVAMessage
@@ -161,23 +151,19 @@ private:
     QString m_text;
 };
 
-class TDRToNVASyncFloorSettingResultMessage final : public TDRToNVATextMessage
+/// An answer of the type with the name, with a text alone.
+template <const char* Type>
+class TDRToNVATextOnlyMessage final : public TDRToNVATextMessage
 {
 public:
-    explicit TDRToNVASyncFloorSettingResultMessage(const QString& json)
-        : TDRToNVATextMessage("SyncFloorSettingResult", json)
+    explicit TDRToNVATextOnlyMessage(const QString& text)
+        : TDRToNVATextMessage(Type, text)
     {
     }
 };
 
-class TDRToNVAInitCADIdentifyResultMessage final : public TDRToNVATextMessage
-{
-public:
-    explicit TDRToNVAInitCADIdentifyResultMessage(const QString& result)
-        : TDRToNVATextMessage("InitCADIdentifyResult", result)
-    {
-    }
-};
+using TDRToNVASyncFloorSettingResultMessage = TDRToNVATextOnlyMessage<TDRToNVAType::SyncFloorSettingResult>;
+using TDRToNVAInitCADIdentifyResultMessage = TDRToNVATextOnlyMessage<TDRToNVAType::InitCADIdentifyResult>;
 
 /// How far a calculation has got. Only the members that were set go on the wire.
 class TDRToNVAGatherCalcProgressMessage final : public TDRToNVAMessage

@@ -24,9 +24,7 @@ void registerAcceptor(int id)
 
 void replyHandled(EnMessageFromTDR4Category code, quint64 messageId)
 {
-    auto reply = std::make_shared<TDRToNVAFileMessage>(code, true);
-    reply->SetMessageId(messageId);
-    TDRNVAChatClient::GetInstance().sendMessageToNVA(reply, nullptr);
+    answerNVAMessage(messageId, std::make_shared<TDRToNVAFileMessage>(code, true));
 }
 
 HXVServiceMgr* serviceManager()
@@ -34,12 +32,18 @@ HXVServiceMgr* serviceManager()
     return g_pHXVMainForm->serviceManager();
 }
 
-IHXVService* currentService()
+} // namespace
+
+IHXVService* currentNVAService()
 {
     return g_pHXVMainForm->currentService();
 }
 
-} // namespace
+void answerNVAMessage(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>& answer)
+{
+    answer->SetMessageId(messageId);
+    TDRNVAChatClient::GetInstance().sendMessageToNVA(answer, nullptr);
+}
 
 void registerNVAMessageAcceptors()
 {
@@ -106,7 +110,7 @@ void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
 
 void TDRSaveFileAcceptor::accept(const QString& path, quint64 messageId)
 {
-    if (currentService()) {
+    if (currentNVAService()) {
         if (HXVModellessMgr::getInstance()->getCurShowWidget())
             HXVModellessMgr::getInstance()->onBeforeClose();
         saveProjectAs(path);
@@ -119,7 +123,7 @@ void TDRCloseFileAcceptor::accept(const QString& path, quint64 messageId)
     {
         const BusyPhase busy(g_pHXVMainForm);
         // A project whose file could not be written stays open, so that nothing is lost.
-        if (currentService() && saveProjectAs(path) != SaveOutcome::Failed)
+        if (currentNVAService() && saveProjectAs(path) != SaveOutcome::Failed)
             TDRServiceMgr::closeCurrentService(serviceManager());
     }
     replyHandled(TDR4CloseFileHandled, messageId);
@@ -129,7 +133,7 @@ void TDRCloseFileAcceptor::accept(const QString& path, quint64 messageId)
 
 void TDR4ImportNRQAcceptor::accept(const QString& path, quint64 messageId)
 {
-    if (IHXVService* service = currentService())
+    if (IHXVService* service = currentNVAService())
         ImportNrqAllElementbySilent(service, path);
     replyHandled(TDR4ImportNRQHandled, messageId);
 }

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+class IHXVService;
+
 /// Makes an acceptor of one class for each message.
 template <class Acceptor>
 class TDRMessageAcceptorFactory final : public TDRMessageAcceptorFactoryBase
@@ -17,11 +19,14 @@ public:
     std::unique_ptr<INVAMessageAcceptor> create() override { return std::make_unique<Acceptor>(); }
 };
 
+/// The project that the BIM host's messages are about; null while none is open.
+IHXVService* currentNVAService();
+/// Sends the answer to the message with the id.
+void answerNVAMessage(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>& answer);
+
 /// In service mode, registers an acceptor factory for each message id; in any other mode, none.
 void registerNVAMessageAcceptors();
 void unregisterNVAMessageAcceptors();
-
-class IHXVService;
 
 // ---- Files (TDRFileAcceptors.cpp)
 

@@ -23,21 +23,10 @@ constexpr char kSupportToNVA[] = "SyncSupportInfoToNVA.json";
 constexpr char kPacketToTDR[] = "SyncPacketInfoToTDR.json";
 constexpr char kSupportToTDR[] = "SyncSupportInfoToTDR.json";
 
-IHXVService* currentService()
-{
-    return g_pHXVMainForm->currentService();
-}
-
 IHXVModel* currentModel()
 {
-    IHXVService* service = currentService();
+    IHXVService* service = currentNVAService();
     return service ? service->model() : nullptr;
-}
-
-void sendAnswer(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>& message)
-{
-    message->SetMessageId(messageId);
-    TDRNVAChatClient::GetInstance().sendMessageToNVA(message, nullptr);
 }
 
 bool isPair(const QPair<qint64, qint64>& ids)
@@ -50,12 +39,12 @@ bool isPair(const QPair<qint64, qint64>& ids)
 template <class Message>
 void TDRErrorCodeResponser<Message>::respond(EnNVAMsgErrorCode code, const QString&)
 {
-    sendAnswer(m_messageId, std::make_shared<Message>(code, TDRToNVAMessage::GetErrorCodeString(code)));
+    answerNVAMessage(m_messageId, std::make_shared<Message>(code, TDRToNVAMessage::GetErrorCodeString(code)));
 }
 
 void TDRSyncFloorSettingsResponser::respond(EnNVAMsgErrorCode, const QString& text)
 {
-    sendAnswer(m_messageId, std::make_shared<TDRToNVASyncFloorSettingResultMessage>(text));
+    answerNVAMessage(m_messageId, std::make_shared<TDRToNVASyncFloorSettingResultMessage>(text));
 }
 
 // ---- The ID map
@@ -68,7 +57,7 @@ void TDRUpdateTDRIDMapAcceptor::accept(const QString& mapPath, quint64 messageId
     if (!map)
         return;
 
-    if (IHXVService* service = currentService()) {
+    if (IHXVService* service = currentNVAService()) {
         IHXVModel* model = service->model();
         {
             const ModelEdit edit(model);
@@ -102,7 +91,7 @@ void TDRUpdateTDRIDMapAcceptor::accept(const QString& mapPath, quint64 messageId
         SupportInfoSyncUtil::outputSupportInfoToJsonFile(service,
                                                          QDir::toNativeSeparators(folder + kSupportToNVA));
     }
-    sendAnswer(messageId, std::make_shared<TDRToNVAFileMessage>(TDR4IDMapUpdated, true));
+    answerNVAMessage(messageId, std::make_shared<TDRToNVAFileMessage>(TDR4IDMapUpdated, true));
 }
 
 // ---- The CAD-identification environment
@@ -111,7 +100,7 @@ void TDR4IntoCADIdentifyEvnAcceptor::accept(const QString& json, quint64 message
 {
     QString result = "err";
     const auto answer = qScopeGuard(
-        [&] { sendAnswer(messageId, std::make_shared<TDRToNVAInitCADIdentifyResultMessage>(result)); });
+        [&] { answerNVAMessage(messageId, std::make_shared<TDRToNVAInitCADIdentifyResultMessage>(result)); });
 
     QJsonParseError error;
     const QJsonObject request = QJsonDocument::fromJson(json.toUtf8(), &error).object();
@@ -119,7 +108,7 @@ void TDR4IntoCADIdentifyEvnAcceptor::accept(const QString& json, quint64 message
         result = error.errorString();
         return;
     }
-    IHXVService* service = currentService();
+    IHXVService* service = currentNVAService();
     if (!service)
         return;
 
@@ -193,7 +182,7 @@ void TDRSyncFloorInfoAcceptor::accept(const QString& parameter, quint64 messageI
     const QStringList parts = parameter.split(';', Qt::SkipEmptyParts);
     EnNVAMsgErrorCode code = EnNVAMsgErrorCode::InvalidFile;
     if (parts.size() == 2 && fileExists(parts[1])) {
-        IHXVService* service = currentService();
+        IHXVService* service = currentNVAService();
         code = service && ImportNrqAllElementbySilent(service, parts[1]) ? EnNVAMsgErrorCode::Success
                                                                          : EnNVAMsgErrorCode::ImportFailed;
     }
@@ -204,7 +193,7 @@ void TDRShowFloorSettingsAcceptor::accept(const QString&, quint64 messageId)
 {
     auto responder = std::make_shared<TDRShowFloorSettingsResponser>(messageId);
     // Nothing would ever show the settings, and so nothing would answer.
-    if (!currentService())
+    if (!currentNVAService())
         return responder->respond(EnNVAMsgErrorCode::Failed, {});
 
     HXVSystemOptions* options = HXVSystemOptions::getInstance();
@@ -224,7 +213,7 @@ void TDRSyncFloorSettingsAcceptor::accept(const QString&, quint64 messageId)
         m_typeIds.append(type);
     m_typeIds << 198 << 199 << 200;
     m_floorRelations = TDRNVAFloorIDReleationManager(currentModel()).getAllUndeletedMapData();
-    if (IHXVService* service = currentService())
+    if (IHXVService* service = currentNVAService())
         collect(service);
     buildJson();
     TDRSyncFloorSettingsResponser(messageId).respond(EnNVAMsgErrorCode::Success, m_json);
@@ -263,7 +252,7 @@ void TDRSyncFloorSettingsAcceptor::buildJson()
 
 void TDRSyncProjectInfoAcceptor::accept(const QString& json, quint64 messageId)
 {
-    IHXVService* service = currentService();
+    IHXVService* service = currentNVAService();
     const bool taken = service && SupportInfoSyncUtil::setProjectInfoByJson(service, json);
     TDRSyncProjectInfoResponser(messageId).respond(
         taken ? EnNVAMsgErrorCode::Success : EnNVAMsgErrorCode::InvalidFile, {});
