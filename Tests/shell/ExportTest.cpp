@@ -1,5 +1,6 @@
 #include "Host/store/Files.h"
 #include "Host/ui/bars/BarElevation.h"
+#include "Host/ui/exports/BarExports.h"
 #include "host/HXVCore.h"
 #include "host/TDRBusinessOperExports.h"
 #include "host/TDRModel.h"
@@ -58,6 +59,17 @@ protected:
     }
 
     std::vector<qint64> checkedIds() { return toolWindow<TDRExportDlgBase>()->getSelectedEntIds(); }
+
+    IHXVElementDrawObj* objectOf(qint64 id) { return service()->model()->drawObjManager()->findById(id); }
+
+    /// Gives the members numbers of their own: "Z1", "Z2", ... They all have one name.
+    void number(const std::vector<qint64>& ids)
+    {
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_EQ(objectOf(ids[i])->element()->name(), objectOf(ids.front())->element()->name());
+            objectOf(ids[i])->properties()->setString(u"CodeNumber", QStringLiteral("Z%1").arg(i + 1), Quiet);
+        }
+    }
 };
 
 TEST_F(ExportTest, EachButtonOpensItsWindowAndWritesItsFormat)
@@ -72,9 +84,9 @@ TEST_F(ExportTest, EachButtonOpensItsWindowAndWritesItsFormat)
         const char* starts;
     } cases[] = {
         {TElementType::Column, "TDR_EditCADTransAc", "TDRExportToTDR3TypeSelectDlg", TElementType::Column,
-         "a.csv", "楼层,构件,钢筋,类别,规格"},
+         "a.csv", "楼层,构件,编号,钢筋,类别,规格"},
         {TElementType::Beam, "TDR_EditBeamCADTransAc", "TDRExportToTDR3BeamSelectDlg", TElementType::Beam,
-         "b.csv", "楼层,构件,钢筋,类别,规格"},
+         "b.csv", "楼层,构件,编号,钢筋,类别,规格"},
         {TElementType::Column, "TDR_EditExportCuttingTableAc", "TDRExportCuttingTableTypeSelectDlg",
          TElementType::Column, "c.dxf", "  0\nSECTION\n"},
         {TElementType::Beam, "TDR_EditExportArrangeDiagramAc", "TDRExportArrangeDiagramTypeSelectDlg",
@@ -115,16 +127,19 @@ TEST_F(ExportTest, TheBarTableHasALineForEachBarOfTheChosenMembers)
     ASSERT_EQ(ids.size(), 2u);
     const std::vector<ITDRMainBar> bars = barsOf(ids);
     ASSERT_FALSE(bars.empty());
+    number(ids);
 
     user.files << path("bars");
     click("Export");
     const QStringList lines = QString::fromUtf8(read("bars.csv")).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), int(bars.size()) + 1);
-    const IHXVElementDrawObj* first = service()->model()->drawObjManager()->findById(ids.front());
+    const IHXVElementDrawObj* first = objectOf(ids.front());
     const QStringList fields = lines[1].split(',');
-    EXPECT_EQ(fields.mid(0, 3),
-              QStringList({first->floor()->name(), first->element()->name(), bars[0].name}));
-    EXPECT_EQ(fields[7], QString::number(bars[0].count));
+    EXPECT_EQ(fields.mid(0, 4),
+              QStringList({first->floor()->name(), first->element()->name(), "Z1", bars[0].name}));
+    EXPECT_EQ(fields[8], QString::number(bars[0].count));
+    // Two members of one name are told apart by their numbers.
+    EXPECT_EQ(lines.last().split(',').mid(1, 2), QStringList({first->element()->name(), "Z2"}));
 }
 
 TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
@@ -133,6 +148,7 @@ TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
     press("TDR_EditExportCuttingTableAc");
     keepFirst(1);
     const std::vector<ITDRMainBar> bars = barsOf(checkedIds());
+    number(checkedIds());
     user.files << path("table.dxf");
     click("Export");
 
@@ -156,14 +172,35 @@ TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
     }
     // The title, the heads, and a row to each bar and one for the total.
     const int rows = int(bars.size()) + 2;
-    EXPECT_EQ(lines, rows + 1 + 9);
+    EXPECT_EQ(lines, rows + 1 + 10);
     EXPECT_EQ(texts.value(0), "钢筋下料表");
     EXPECT_TRUE(texts.contains("重量(kg)"));
     EXPECT_TRUE(texts.contains("合计"));
+    EXPECT_EQ(texts.count("Z1"), int(bars.size()));
+    // Written column by column: the weights are the last texts, each rounded as the row prints it.
     double weight = 0;
     for (const ITDRMainBar& bar : bars)
-        weight += 0.00617e-3 * bar.diameter * bar.diameter * bar.count * bar.length;
+        weight += QString::number(0.00617e-3 * bar.diameter * bar.diameter * bar.count * bar.length, 'f', 2)
+                      .toDouble();
     EXPECT_EQ(texts.last(), QString::number(weight, 'f', 2));
+}
+
+TEST_F(ExportTest, ATotalAddsUpFromTheRowsThatItStandsUnder)
+{
+    // 0.617 kg/m × 1.627 m: each row prints 1.00, though the three weigh 3.0116 kg.
+    host::ExportedMember member{"第1层", "KZ1", "Z1", {}, {}, false};
+    for (const char* name : {"插筋", "纵筋", "顶筋"})
+        member.bars.push_back({ITDRMainBar::Longitudinal, name, 3, 10, 1, 1627});
+
+    QStringList weights;
+    const QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    const auto groups = groupsOf(host::cuttingTableDxf({member}));
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].first == 1)
+            weights << gbk->toUnicode(groups[i].second);
+    }
+    EXPECT_THAT(weights.mid(weights.size() - 4), ElementsAre("1.00", "1.00", "1.00", "3.00"));
+    EXPECT_TRUE(host::barTableCsv({member}).contains(",1.00,"));
 }
 
 TEST_F(ExportTest, TheDiagramsAreOneDrawingOfTheStoredBars)
@@ -171,16 +208,21 @@ TEST_F(ExportTest, TheDiagramsAreOneDrawingOfTheStoredBars)
     workOn(TElementType::Column);
     press("TDR_EditExportArrangeDiagramAc");
     keepFirst(2);
-    const std::vector<ITDRMainBar> bars = barsOf(checkedIds());
+    const std::vector<qint64> ids = checkedIds();
+    const std::vector<ITDRMainBar> bars = barsOf(ids);
+    number(ids);
     user.files << path("d.svg");
     click("Export");
 
     QXmlStreamReader svg(read("d.svg"));
     QString title;
+    QString description;
     QStringList texts;
     while (!svg.atEnd()) {
         if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == "title")
             title = svg.readElementText();
+        else if (svg.isStartElement() && svg.name() == "desc")
+            description = svg.readElementText();
         else if (svg.isStartElement() && svg.name() == "text")
             texts << svg.readElementText().trimmed();
     }
@@ -200,6 +242,13 @@ TEST_F(ExportTest, TheDiagramsAreOneDrawingOfTheStoredBars)
     for (const QString& label : labels)
         EXPECT_EQ(drawn.count(label), labels.count(label)) << label.toStdString();
     EXPECT_EQ(drawn.count(" L="), labels.size());
+    // Each member is headed by its name and its number, and described so.
+    const QString name = objectOf(ids.front())->element()->name();
+    for (const char* number : {"Z1", "Z2"}) {
+        const QString title = QStringLiteral("%1（%2）").arg(name, number);
+        EXPECT_TRUE(drawn.contains(title)) << title.toStdString();
+        EXPECT_TRUE(description.contains(QStringLiteral(" %1; ").arg(title))) << description.toStdString();
+    }
 }
 
 TEST_F(ExportTest, TheDataExportAsksForMembersModallyAndThenForTheFile)

@@ -90,9 +90,12 @@ QString barSpecification(const ITDRMainBar& bar)
 
 QString memberTitle(IHXVElementDrawObj* object)
 {
-    const QString number = object->properties()->stringValue(u"CodeNumber");
-    return number.isEmpty() ? object->element()->name()
-                            : QStringLiteral("%1（%2）").arg(object->element()->name(), number);
+    return memberTitle(object->element()->name(), object->properties()->stringValue(u"CodeNumber"));
+}
+
+QString memberTitle(const QString& name, const QString& number)
+{
+    return number.isEmpty() ? name : QStringLiteral("%1（%2）").arg(name, number);
 }
 
 int BarElevation::width() const

@@ -10,6 +10,7 @@ namespace host {
 QString barSpecification(const ITDRMainBar& bar);
 /// The name, with the number if there is one: "KL1（KL-3）".
 QString memberTitle(IHXVElementDrawObj* object);
+QString memberTitle(const QString& name, const QString& number);
 
 /// Upright members side by side, each with its bars drawn along their courses.
 struct BarElevation

@@ -40,9 +40,15 @@ double totalLength(const ITDRMainBar& bar)
     return bar.count * bar.length;
 }
 
-double weightOf(const ITDRMainBar& bar)
+/// In hundredths of a kilogram, as printed, so that a total adds up from the rows that it stands under.
+qint64 weightOf(const ITDRMainBar& bar)
 {
-    return steelWeight(bar.diameter, totalLength(bar));
+    return qRound64(steelWeight(bar.diameter, totalLength(bar)) * 100);
+}
+
+QString kilograms(qint64 hundredths)
+{
+    return QString::number(hundredths / 100.0, 'f', 2);
 }
 
 QString csvField(const QString& text)
@@ -67,7 +73,7 @@ BarElevation elevationOf(const ExportedMember& member)
     }
     BarElevation elevation;
     elevation.levels = member.levels;
-    elevation.members = {{member.name, std::move(bars)}};
+    elevation.members = {{memberTitle(member.name, member.number), std::move(bars)}};
     return elevation;
 }
 
@@ -84,6 +90,7 @@ std::vector<ExportedMember> exportedMembers(IHXVService* service, ITDRProject& p
         ExportedMember member;
         member.floor = object->floor() ? object->floor()->name() : QString();
         member.name = object->element()->name();
+        member.number = object->properties()->stringValue(u"CodeNumber");
         member.bars = project.barCommandModel()->bars(id);
         const int type = object->elementType();
         member.lies = type != TElementType::Column && type != TElementType::ShearWall;
@@ -98,11 +105,12 @@ std::vector<ExportedMember> exportedMembers(IHXVService* service, ITDRProject& p
 
 QByteArray barTableCsv(const std::vector<ExportedMember>& members)
 {
-    QStringList lines{"楼层,构件,钢筋,类别,规格,直径(mm),间距,根数,单长(mm),总长(mm),重量(kg),公式"};
+    QStringList lines{"楼层,构件,编号,钢筋,类别,规格,直径(mm),间距,根数,单长(mm),总长(mm),重量(kg),公式"};
     for (const ExportedMember& member : members) {
         for (const ITDRMainBar& bar : member.bars) {
             const QStringList fields{member.floor,
                                      member.name,
+                                     member.number,
                                      bar.name,
                                      bar.kind == ITDRMainBar::Hoop ? "箍筋" : "纵筋",
                                      barSpecification(bar),
@@ -111,7 +119,7 @@ QByteArray barTableCsv(const std::vector<ExportedMember>& members)
                                      QString::number(bar.count),
                                      number(bar.length),
                                      number(totalLength(bar)),
-                                     QString::number(weightOf(bar), 'f', 2),
+                                     kilograms(weightOf(bar)),
                                      bar.formula};
             QStringList quoted;
             for (const QString& field : fields)
@@ -165,7 +173,7 @@ QByteArray diagramsSvg(const std::vector<ExportedMember>& members)
     for (const Placed& one : placed) {
         painter.setPen(Qt::black);
         painter.drawText(QRect(8, one.frame.top() - kHeading, width - 16, kHeading), Qt::AlignVCenter,
-                         one.member->floor + "　" + one.member->name);
+                         one.member->floor + "　" + memberTitle(one.member->name, one.member->number));
         painter.save();
         if (one.member->lies) {
             // The heading names it; on its side, the painter's title would stand at the far end.
@@ -196,22 +204,23 @@ QByteArray cuttingTableDxf(const std::vector<ExportedMember>& members)
         QStringView title;
         double width;
     };
-    constexpr Column kColumns[] = {{u"楼层", 20},     {u"构件", 30}, {u"钢筋", 16},    {u"规格", 28},
-                                   {u"单长(mm)", 24}, {u"根数", 14}, {u"总长(m)", 22}, {u"重量(kg)", 22}};
+    constexpr Column kColumns[] = {{u"楼层", 20}, {u"构件", 30},    {u"编号", 20},
+                                   {u"钢筋", 16}, {u"规格", 36},    {u"单长(mm)", 24},
+                                   {u"根数", 14}, {u"总长(m)", 22}, {u"重量(kg)", 22}};
 
     std::vector<QStringList> rows{{}};
     for (const Column& column : kColumns)
         rows.front() << column.title.toString();
-    double weight = 0;
+    qint64 weight = 0;
     for (const ExportedMember& member : members) {
         for (const ITDRMainBar& bar : member.bars) {
-            rows.push_back({member.floor, member.name, bar.name, barSpecification(bar), number(bar.length),
-                            QString::number(bar.count), QString::number(totalLength(bar) / 1000, 'f', 2),
-                            QString::number(weightOf(bar), 'f', 2)});
+            rows.push_back({member.floor, member.name, member.number, bar.name, barSpecification(bar),
+                            number(bar.length), QString::number(bar.count),
+                            QString::number(totalLength(bar) / 1000, 'f', 2), kilograms(weightOf(bar))});
             weight += weightOf(bar);
         }
     }
-    rows.push_back({"合计", {}, {}, {}, {}, {}, {}, QString::number(weight, 'f', 2)});
+    rows.push_back({"合计", {}, {}, {}, {}, {}, {}, {}, kilograms(weight)});
 
     DxfWriter dxf;
     double tableWidth = 0;

@@ -13,6 +13,8 @@ struct ExportedMember
 {
     QString floor;
     QString name;
+    /// Tells apart members of one name; empty when the member has none yet.
+    QString number;
     std::vector<ITDRMainBar> bars;
     /// The supports of a beam, or the bottom and the top of the storey of a column or a wall.
     std::vector<BarElevation::Level> levels;
