@@ -1,6 +1,9 @@
 #include "FloorSettingsDialog.h"
 
 #include "Host/model/CommandLog.h"
+#include "Host/model/Model.h"
+#include "Host/store/Records.h"
+#include "host/FloorCopy.h"
 #include "host/HXVCore.h"
 #include "host/HXVService.h"
 #include "host/HXVWidgets.h"
@@ -69,21 +72,34 @@ void FloorSettingsDialog::accept()
         }
     }
 
+    QHash<qint64, int> rows;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        rows.insert(m_table->item(row, Name)->data(Qt::UserRole).toLongLong(), row);
+
     auto& log = static_cast<CommandLog&>(*m_service->commandLog());
     log.beginEntry();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        IHXVFloor* floor =
-            m_service->model()->findFloor(m_table->item(row, Name)->data(Qt::UserRole).toLongLong());
-        if (!floor)
-            continue;
-        const QString name = m_table->item(row, Name)->text().trimmed();
-        if (floor->name() != name)
-            floor->setName(name);
-        HXVFloorValues values = floor->values();
-        if (const double height = m_table->item(row, Height)->data(Qt::EditRole).toDouble();
-            values.height != height) {
-            values.height = height;
-            floor->setValues(values);
+    // The storeys of a region stand on each other: a floor that grows or shrinks takes those above it along.
+    for (const HXVFloorList& list : HXVFloorList::listsOf(m_service->model())) {
+        double lift = 0;
+        for (IHXVFloor* floor : list.floors()) {
+            if (lift != 0)
+                Model::of(m_service->model())
+                    .table(u"Floor")
+                    .FindByID(floor->id())
+                    .setDouble(u"BottomElev", floor->bottomElevation() + lift);
+            const auto row = rows.constFind(floor->id());
+            if (row == rows.cend())
+                continue;
+            const QString name = m_table->item(*row, Name)->text().trimmed();
+            if (floor->name() != name)
+                floor->setName(name);
+            HXVFloorValues values = floor->values();
+            if (const double height = m_table->item(*row, Height)->data(Qt::EditRole).toDouble();
+                values.height != height) {
+                lift += (height - values.height) * floor->standardCount();
+                values.height = height;
+                floor->setValues(values);
+            }
         }
     }
     log.endEntryUnlessEmpty("撤消 楼层设置", "恢复 楼层设置");
