@@ -174,8 +174,12 @@ TEST_F(OldProjectsTest, AFailedUpgradeSaysSoAndLeavesNothingToTheNextProject)
     EXPECT_THAT(user.takeSeen(), ElementsAre(testing::_, "无法打开工程：" + file));
     EXPECT_EQ(contentsOf(file), stored);
 
-    open(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 2), "Next.TDR4");
+    const QByteArray nextStored = contentsOf(next);
+    ASSERT_TRUE(openFile(next));
+    settle();
     EXPECT_FALSE(service()->project()->isModified());
+    EXPECT_EQ(contentsOf(next), nextStored) << "nothing saved it unasked";
 }
 
 TEST(OldStraightBarsTest, LinksMakeItemsAndTheFirstRecordOfAnIdCounts)
