@@ -252,6 +252,64 @@ TEST_F(ProjectFileTest, AProcessKilledWhileSavingLeavesAWholeFile)
     }
 }
 
+TEST_F(ProjectFileTest, AnOpenClearsWhatKilledOpensOfThatFileLeftAndNothingElse)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 4));
+    const QString other = writeProject(sample::gridBuilder(1, 4), "Other.TDR4");
+    for (const QString& project : {file, other}) {
+        crashDuring([&](const auto& ready) {
+            const auto service = openProject(project);
+            ready();
+            pause();
+        });
+        killedWhenWritingPast(4096, [&](const auto& limit) {
+            limit();
+            openProject(project, true); // dies while it copies the crash data
+        });
+    }
+    ASSERT_EQ(workFolders().size(), 4);
+
+    auto service = openProject(file, true);
+    ASSERT_TRUE(service);
+    EXPECT_EQ(workFolders().size(), 3) << "the other file's crash data and leftover stay";
+    service.reset();
+    EXPECT_TRUE(checkFileInterrupt(other, host::CrashMarker::defaultFolder()));
+    EXPECT_TRUE(openProject(other, true));
+    EXPECT_THAT(workFolders(), IsEmpty());
+}
+
+TEST_F(ProjectFileTest, AnOpenClearsWhatKilledSavesOfThatFileLeftAndNothingElse)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 4));
+    const QString other = writeProject(sample::gridBuilder(1, 4), "Other.TDR4");
+    const auto temporaries = [&] { return QDir(path("")).entryList({".tdr-*"}, QDir::Files | QDir::Hidden); };
+    const auto dieWhileSaving = [](const QString& project) {
+        killedWhenWritingPast(1000, [&](const auto& limit) {
+            const auto service = openProject(project);
+            expectSuccess(service->project()->database()->Flush());
+            limit();
+            std::ignore = HXVProjectUtils::save(service->project());
+        });
+    };
+
+    dieWhileSaving(other);
+    const QStringList othersOwn = temporaries();
+    ASSERT_EQ(othersOwn.size(), 1);
+    dieWhileSaving(file);
+    QStringList kept = othersOwn;
+    // Run as root, the test can also hand one to another user.
+    for (const QString& name : temporaries()) {
+        if (!othersOwn.contains(name) && ::chown(QFile::encodeName(path(name)), 65534, 65534) == 0)
+            kept << name;
+    }
+    dieWhileSaving(file);
+    ASSERT_EQ(temporaries().size(), 3);
+
+    ASSERT_TRUE(openProject(file));
+    kept.sort();
+    EXPECT_EQ(temporaries(), kept);
+}
+
 TEST_F(ProjectFileTest, LooseWritesReachTheWorkFolderFromTheEventLoop)
 {
     const auto service = openProject(writeProject(sample::gridBuilder(1, 1)));

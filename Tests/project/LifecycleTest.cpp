@@ -360,6 +360,42 @@ TEST_F(LifecycleTest, AFailedSaveIsReportedAndKeepsTheProjectOpenAndModified)
     EXPECT_TRUE(service()->project()->isModified());
 }
 
+TEST_F(LifecycleTest, WorkFilesThatCannotBeWrittenAreToldOnceAndCaughtUpByTheNextWrite)
+{
+    open(sample::gridBuilder(1, 3));
+    settle();
+    const auto columns = objects(TElementType::Column);
+    const auto lockOneByOne = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            columns[i]->setLocked(true);
+            settle();
+        }
+    };
+    const auto workFileIsUpToDate = [&] {
+        const vtx::CDatabase* database = service()->project()->database();
+        return dump(*vtx::CDatabase::Open(database->FileName())) == dump(*database);
+    };
+    ASSERT_TRUE(workFileIsUpToDate());
+
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "with boxes");
+        setSystemOption("SilentForAll", silent);
+        const int notices = HXVMessageBox::noticeCount();
+        {
+            const FullDisk disk(1000);
+            lockOneByOne(silent ? 3 : 0, silent ? 5 : 2);
+            EXPECT_FALSE(workFileIsUpToDate());
+        }
+        EXPECT_EQ(HXVMessageBox::noticeCount() - notices, 1);
+        EXPECT_EQ(user.takeSeen().filter("可能是磁盘已满").size(), silent ? 0 : 1);
+        EXPECT_TRUE(service()->project()->isModified());
+
+        lockOneByOne(silent ? 5 : 2, silent ? 6 : 3);
+        EXPECT_TRUE(workFileIsUpToDate());
+        EXPECT_EQ(HXVMessageBox::noticeCount() - notices, 1);
+    }
+}
+
 TEST_F(LifecycleTest, ASaveKeepsBackupsAndOnlyRealFilesBecomeRecent)
 {
     open(sample::gridBuilder(1, 2));

@@ -138,4 +138,22 @@ void crashDuring(const std::function<void(const std::function<void()>&)>& work, 
     EXPECT_TRUE(WIFSIGNALED(status)) << "the process ended by itself";
 }
 
+void killedWhenWritingPast(qint64 largestFile, const std::function<void(const std::function<void()>&)>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work([&] {
+            const rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            limitFileSize(largestFile);
+        });
+        _exit(EXIT_FAILURE);
+    }
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the process was not cut short";
+}
+
 } // namespace test

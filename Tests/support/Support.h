@@ -60,6 +60,11 @@ public:
 /// the delay.
 void crashDuring(const std::function<void(const std::function<void()>& ready)>& work, int delayMs = 0);
 
+/// Runs the function in a process of its own. Once that has called `limit`, the first write past the size
+/// kills it with SIGXFSZ, in the middle of whatever it is writing.
+void killedWhenWritingPast(qint64 largestFile,
+                           const std::function<void(const std::function<void()>& limit)>& work);
+
 /// A test with a folder of its own.
 class FolderTest : public testing::Test
 {

@@ -2,6 +2,7 @@
 #include "host/BeamSpans.h"
 #include "host/CVKImport.h"
 #include "host/CVKModelExtension.h"
+#include "host/HXVGeometry.h"
 #include "shell/TDRPluginUtils.h"
 #include "upgrade/civil/RecordCopy.h"
 #include "upgrade/civil/Repairs.h"
@@ -118,6 +119,27 @@ TEST_F(CivilRulesTest, PartsGoWithAnInvisibleWholeAndARingOfParentsEnds)
     EXPECT_EQ(contents(target, "Element ID"), "4 / 5 / 6");
     EXPECT_EQ(contents(target, "ElementDrawObjBase ID"), "14 / 15");
     EXPECT_EQ(reported(), "11:1 13:7");
+}
+
+TEST_F(CivilRulesTest, ACrossSlabBarWhoseLineCannotBeReadIsReportedAsDropped)
+{
+    const QString layout =
+        "table Element / int ElementTypeID Type / table NormalReinforcementElement : Element"
+        " / table ElementDrawObjBase / link ElementID : Element / int Type / stream CurveData"
+        " / table NormalReinforcementEdo : ElementDrawObjBase";
+    declare(target, layout);
+    declare(source, layout
+                        + " / table NormalReinforcementElement / rows ID ElementTypeID Type / 1, 22, 1"
+                          " / table NormalReinforcementEdo / rows ID ElementID Type / 21, 1, 1 / 22, 1, 1");
+    vtx::CDBTable* bars = source.GetTable(u"NormalReinforcementEdo");
+    bars->FindByID(21).setStream(u"CurveData", vtx::CCurve2d({0, 0}, {5000, 0}).toStream());
+    bars->FindByID(22).setStream(u"CurveData", "unreadable");
+
+    EXPECT_TRUE(copyCivilRecords(source, target, CVKDealRepeatMethod(), CVKReplaceScriptMethod()));
+    EXPECT_EQ(contents(target, "ElementDrawObjBase ID"), "");
+    EXPECT_EQ(reported(), QStringLiteral("21:%1 22:%2")
+                              .arg(int(TDROpenCVKReason::CrossSlabBar))
+                              .arg(int(TDROpenCVKReason::Dropped)));
 }
 
 TEST_F(CivilRulesTest, RepairsLeaveWhatTheyCannotPlace)

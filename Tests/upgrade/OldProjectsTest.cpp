@@ -10,6 +10,8 @@
 
 #include "StepTest.h"
 
+#include <cxxabi.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -111,6 +113,81 @@ TEST_P(OldBuildsTest, TheBuildingComesThroughAndThenStaysAsItIs)
 INSTANTIATE_TEST_SUITE_P(Each, OldBuildsTest, testing::ValuesIn(sample::kOldBuilds),
                          testing::PrintToStringParamName());
 
+TEST_F(OldProjectsTest, TheStepsAreRegisteredInTheirOrderWithTheirKeys)
+{
+    workbench();
+    QStringList registered;
+    for (const auto& step : HXVProjectUpgrader::executors()) {
+        const HXVUpgradeExecutor& executor = *step;
+        std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(executor).name(), nullptr, nullptr, nullptr), &std::free);
+        registered << QString(name.get()) + ' ' + step->version();
+    }
+    // clang-format off
+    const QStringList expected{
+        "CVKVersionSwitchExecutor TDR 1.0.1.1239",
+        "TDRCADIdentifyColumnOptionUpgradeExecutor TDR 1.0.1.1179",
+        "TDRProjFileVersionUpdateColumHoopBarExecutor TDR 1.0.1.1181",
+        "TDRColumnHXV5JointSettingExecutor TDR 1.0.1.1183",
+        "TDRColumnHXV5CalcParamSettingExecutor TDR 1.0.1.1183",
+        "TDRColumnJointAdjustLengthUpdateExecutor TDR 1.0.1.1183",
+        "TDRAirDefenseWallAliginUpgradeExecutor TDR 1.0.1.1183",
+        "TDRSBEUpgradeExcutor TDR 1.0.1.1183",
+        "TDRProjStateUpgradeExcutor TDR 1.0.1.1183",
+        "TDRAssistAxisDataUpgradeExcutor TDR 1.0.1.1183",
+        "TDRBeamUpgradeExecutor TDR 1.0.1.1183",
+        "TDRProjectGUIDUpgradeExecutor TDR 1.0.1.1183",
+        "TDRSBEFormulaUpgradeExcutor TDR 1.0.1.1183",
+        "TDRBendSettingUpgradeExecutor TDR 1.0.1.1183",
+        "TDRUpdateCustomPropertyExcutor TDR 1.0.1.1183",
+        "TDRUpdateCustomPropertyDefaultValueExcutor TDR 1.0.1.1183",
+        "TDRRegionPropSetNullExcutor TDR 1.0.1.1183",
+        "TDRBeamSettingUpdateExecutor TDR 1.0.1.1183",
+        "TDRBeamCalcParamSettingStaggerTypeUpdateExecutor TDR 1.0.1.1189",
+        "TDRColumnPropertyBeamHeightUpdateExecutor TDR 1.0.1.1191",
+        "TDRReportMarkUpdateExecutor TDR 1.0.1.1212",
+        "TDRWallPropUpgradeExcutor TDR 1.0.1.1191",
+        "TDRHFDisplayUpgradeExecutor TDR 1.0.1.1191",
+        "TDRColumnPropertyHoopBarClassifyUpdateExecutor TDR 1.0.1.1192",
+        "TDRBeamPropertyBeamDirectionUpdateExecutor TDR 1.0.1.1198",
+        "TDRColumnPropertyStraightBarNoUpdateExecutor TDR 1.0.1.1198",
+        "TDRColumnPropertyFoundationThicknessUpdateExecutor TDR 1.0.1.1199",
+        "TDRBeamPropertyNumberUpdateExecutor TDR 1.0.1.1211",
+        "TDRColumnPropertyNumberUpdateExecutor TDR 1.0.1.1212",
+        "TDRNegReinforcementPropertyNumberUpdateExecutor TDR 1.0.1.1212",
+        "TDRSlabNumberUpdateExecutor TDR 1.0.1.1212",
+        "TDRReinforcementSlabOwnerUpdateExecutor TDR 1.0.1.1212",
+        "TDRConcGradeSettingUpgradeExecutor TDR 1.0.1.1203",
+        "TDREdoWorkUpgradeExecutor TDR 1.0.1.1203",
+        "TDRPCWallStrategiesUpgradeExecutor TDR 1.0.1.1203",
+        "TDRPCWallUnitStrategiesUpgradeExecutor TDR 1.0.1.1203",
+        "TDRDadoInOutUpgradeExcutor TDR 1.0.1.1203",
+        "TDRSlabHaunchBarUpgreadeExecutor TDR 1.0.1.1203",
+        "TDRConstructSettingUpgradeExecutorEx TDR 1.0.1.1203",
+        "TDRFloorAreaUpgradeExecutor TDR 1.0.1.1203",
+        "TDRPCPrecastStrBarExcutor TDR 1.0.1.1203",
+        "TDRParamStairExcutor TDR 1.0.1.1232",
+        "TDROldRampRemoveExcutor TDR 1.0.1.1232",
+        "TDRRampConstructSettingUpgradeExecutorEx TDR 1.0.1.1232",
+        "TDREraseShapeDirtyDataBeforVersion1191Excutor TDR 1.0.1.1191",
+        "TDREraseShapeDirtyDataExcutor TDR 1.0.1.1206",
+        "TDRClearOtherHoopBarExecutor TDR 1.0.1.1206",
+        "TDRSlabTensBarHoleBendCalcParamSettingUpgradeExecutor TDR 1.0.1.1207",
+        "TDRProjStateCurLayerGroupUpgradeExecutor TDR 1.0.1.1210",
+        "TDRTransKBSLJToFJExecutor TDR 1.0.1.1214",
+        "TDRProjFixedDependSlabIDUpgradeExecutor TDR 1.0.1.1216",
+        "TDRProjModifyDependSlabIDToStringUpgradeExecutor TDR 1.0.1.1222",
+        "TDRNegReinforcementEdoDeleteUpdateExecutor TDR 1.0.1.1230",
+        "TDRColumnNonCornerDowelBarBendLengthUpgradeExecutor TDR 1.0.1.1231",
+        "TDRColumnNonCornerDowelBarBendLengthProjectSettingUpgradeExecutor TDR 1.0.1.1233",
+        "TDRStripAndStairRemoveExcutor TDR 1.0.1.1238",
+        "TDRAirDefenseColumCapRemoveExcutor TDR 1.0.1.1239",
+        "TDRParentEdoNotExistUpdateExecutor TDR 1.0.1.1232",
+    };
+    // clang-format on
+    EXPECT_EQ(registered, expected);
+}
+
 TEST_F(OldProjectsTest, OnlyStepsOfLaterBuildsRun)
 {
     workbench();
@@ -174,8 +251,12 @@ TEST_F(OldProjectsTest, AFailedUpgradeSaysSoAndLeavesNothingToTheNextProject)
     EXPECT_THAT(user.takeSeen(), ElementsAre(testing::_, "无法打开工程：" + file));
     EXPECT_EQ(contentsOf(file), stored);
 
-    open(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 2), "Next.TDR4");
+    const QByteArray nextStored = contentsOf(next);
+    ASSERT_TRUE(openFile(next));
+    settle();
     EXPECT_FALSE(service()->project()->isModified());
+    EXPECT_EQ(contentsOf(next), nextStored) << "nothing saved it unasked";
 }
 
 TEST(OldStraightBarsTest, LinksMakeItemsAndTheFirstRecordOfAnIdCounts)

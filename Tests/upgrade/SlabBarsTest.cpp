@@ -49,15 +49,17 @@ TEST_F(SlabBarsTest, CrossSlabBarsBecomeNegativeReinforcement)
     addCrossSlabBar(bar, {6500, 200, 1000, 1000});
     addCrossSlabBar(bar, farAway);
     addCrossSlabBar(bar.translated(20000, 0), farAway);
-    const IHXVElementDrawObj* withoutCurve = addCrossSlabBar({}, farAway);
+    addCrossSlabBar(bar, {})->record().masterRecord(u"ShapeID").setNull(u"WorldPoly");
+    addCrossSlabBar(bar, {})->record().setInt64(u"ShapeID", 404);
+    addCrossSlabBar({}, farAway);
 
     run(*make<TDRTransKBSLJToFJExecutor>(), database, database);
 
     const auto converted = floor->drawObjs({TElementType::NegReinforcement});
-    const QLineF lines[] = {
-        {4000, 500, 4000, 2000}, {7000, 200, 7000, 1200}, {4000, 0, 4000, 3000}, bar.translated(20000, 0)};
-    ASSERT_EQ(converted.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    const QLineF lines[] = {{4000, 500, 4000, 2000},  {7000, 200, 7000, 1200}, {4000, 0, 4000, 3000},
+                            bar.translated(20000, 0), {4000, 0, 4000, 3000},   {4000, 0, 4000, 3000}};
+    ASSERT_EQ(converted.size(), 6);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(converted[i]->shape()->line(), lines[i]) << i;
         EXPECT_EQ(converted[i]->element(), converted[0]->element());
     }
@@ -68,8 +70,7 @@ TEST_F(SlabBarsTest, CrossSlabBarsBecomeNegativeReinforcement)
     EXPECT_EQ(QLineF(curve->StartPoint(), curve->EndPoint()), bar);
     EXPECT_EQ(curve->StartT(), -500);
 
-    EXPECT_EQ(left->record().getString(u"ReinforcementInfo"),
-              QStringLiteral("%1,0;").arg(withoutCurve->id()));
+    EXPECT_EQ(left->record().getString(u"ReinforcementInfo"), "") << "not even the bar without a curve";
     EXPECT_TRUE(crossSlab->isDeleted());
     EXPECT_EQ(TDRDeleteBarDataRecordUpdateExecutor::m_setOfEDOID.count(firstId), 1u);
 }

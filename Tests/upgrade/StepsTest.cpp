@@ -220,7 +220,7 @@ TEST(StepsTest, PropertiesAndCleaningUp)
         {make<TDRFloorAreaUpgradeExecutor>, "", "table BarConstructEdo / double FloorArea / rows FloorArea / 5",
          {{"BarConstructEdo FloorArea", "{HXV_IF_ENT\n HXV_ELSE\n void main()\n {SetDouble(GetPolygonArea(SolidShape(ShapeID~).WorldPoly) / 1000000.0);}\n HXV_END}"}}},
         {make<TDREraseShapeDirtyDataBeforVersion1191Excutor>, "", model, {{"Shape ID", "20 / 21 / 23 / 24"}}},
-        {make<TDREraseShapeDirtyDataExcutor>, "", model, {{"Shape ID", "20 / 23"}}},
+        {make<TDREraseShapeDirtyDataExcutor>, "", model, {{"Shape ID", "20"}}},
         {make<TDRParentEdoNotExistUpdateExecutor>, "", model, {{"ElementDrawObj ID", "10 / 11"}}},
         {make<TDROldRampRemoveExcutor>, "", ramps + " / table SolidShape / int EDOID / rows EDOID / 3 / 4", {{"RampElement ID", "2"}, {"RampEdo ID", "4"}, {"SolidShape EDOID", "4"}}},
         {make<TDROldRampRemoveExcutor>, "", ramps, {{"RampEdo ID", "3 / 4"}}, false},

@@ -93,6 +93,14 @@ void Project::changed(const Change& change)
         setModified(true);
 }
 
+void Project::writingFailed(const HXVResult& /*result*/, bool first)
+{
+    // Until a write succeeds, the edits live only here: closing must not let them go without asking.
+    setModified(true);
+    if (first)
+        m_observers.notify(WorkFilesUnwritable, this);
+}
+
 HXVResult Project::save(const QString& path, bool /*async*/, const std::function<void()>& done,
                         const HXVProgressFunction& progress)
 {

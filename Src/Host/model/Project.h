@@ -15,6 +15,10 @@ public:
         int elementType = TElementType::Column;
     };
 
+    /// Handed to the observers, like the HXVNotice codes, when the work files cannot be written: once, until
+    /// a write succeeds again.
+    static constexpr int WorkFilesUnwritable = -2;
+
     explicit Project(std::unique_ptr<ProjectFile> file);
     ~Project() override;
 
@@ -55,6 +59,7 @@ public:
 
 private:
     void changed(const Change& change) override;
+    void writingFailed(const HXVResult& result, bool first) override;
 
     std::unique_ptr<ProjectFile> m_file;
     Model m_model;

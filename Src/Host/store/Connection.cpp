@@ -110,6 +110,7 @@ HXVResult Connection::flush()
     }
     for (vtx::CDatabase* database : changed)
         markWritten(*database);
+    m_writingFails = false;
     return HXVResult::success();
 }
 
@@ -128,8 +129,11 @@ void Connection::flushOrLog()
 {
     if (isEditing())
         return;
-    if (const HXVResult result = flush(); !result)
+    if (const HXVResult result = flush(); !result) {
         qCWarning(lcStore).noquote() << "Cannot write the work files -" << result.reason();
+        const bool first = !std::exchange(m_writingFails, true);
+        m_observers.forEach([&](StoreObserver* observer) { observer->writingFailed(result, first); });
+    }
 }
 
 Connection::Write::Write(const vtx::CDatabase& database)

@@ -32,6 +32,9 @@ public:
     virtual void batchEnding() {}
     virtual void aboutToErase(HXVDBRecord) {}
     virtual void changed(const Change&) {}
+    /// Changes could not be written to the files, and stay pending. `first` is for the first failure since
+    /// a write last succeeded.
+    virtual void writingFailed(const HXVResult&, bool /*first*/) {}
 };
 
 /// What a project's databases share: their edits, their observers, and one SQLite connection, so that an
@@ -89,6 +92,7 @@ private:
     int m_editDepth = 0;
     int m_attachments = 0;
     bool m_flushPosted = false;
+    bool m_writingFails = false; ///< since the last write that succeeded
     QObject m_postedFlushContext;
 };
 

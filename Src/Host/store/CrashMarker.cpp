@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QUuid>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace host {
 namespace {
 
@@ -33,6 +36,13 @@ QString fingerprintOf(const QString& path)
 bool isWorkFolder(const QString& folder)
 {
     return !QUuid(QDir(folder).dirName()).isNull();
+}
+
+bool isOwnFolder(const QString& folder)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(QDir(folder).absolutePath()), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid();
 }
 
 } // namespace
@@ -83,6 +93,21 @@ void CrashMarker::remove(const QString& workFolder) const
 {
     if (read().value(WorkFolder) == workFolder)
         QFile::remove(m_markerPath);
+    if (readFile(openingNotePath()).value_or("") == workFolder.toUtf8())
+        QFile::remove(openingNotePath());
+}
+
+void CrashMarker::noteOpening(const QString& workFolder) const
+{
+    if (m_markerPath.isEmpty())
+        return;
+    // The crash data are what the marker names; a folder that was still being filled holds nothing of worth.
+    const QString left = QString::fromUtf8(readFile(openingNotePath()).value_or(""));
+    if (isWorkFolder(left) && left != workFolder && left != read().value(WorkFolder) && isOwnFolder(left)
+        && !fileIsOpened(left))
+        QDir(left).removeRecursively();
+    if (const HXVResult result = writeFileSafely(openingNotePath(), workFolder.toUtf8()); !result)
+        qCWarning(lcStore).noquote() << "A crash now would leave a work folder behind:" << result.reason();
 }
 
 } // namespace host

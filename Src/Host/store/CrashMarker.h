@@ -22,8 +22,13 @@ public:
     /// Unless it has come to point at another work folder.
     void remove(const QString& workFolder) const;
 
+    /// Notes the work folder that an open of the file is filling, and first removes the one that an
+    /// earlier open was filling when its process died. Call it only while holding the file's lock.
+    void noteOpening(const QString& workFolder) const;
+
 private:
     QStringList read() const;
+    QString openingNotePath() const { return m_markerPath + ".opening"; }
 
     QString m_projectPath;
     QString m_markerPath; ///< empty when the folder is not safe to use

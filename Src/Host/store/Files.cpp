@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -40,6 +41,13 @@ bool makePrivateFolder(const QString& folder)
     ::mkdir(name, S_IRWXU);
     struct stat status = {};
     return ::lstat(name, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+/// A temporary file starts with this, so that what a crash left beside a file can be told for that file.
+QString temporaryPrefix(const QFileInfo& target)
+{
+    const QByteArray name = QFile::encodeName(target.fileName());
+    return ".tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16) + '-';
 }
 
 } // namespace
@@ -98,8 +106,8 @@ HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
     if (replaces && ::access(target, W_OK) != 0)
         return systemFailure(path);
 
-    const QByteArray temporary =
-        QFile::encodeName(info.path() + "/.tdr-" + QUuid::createUuid().toString(QUuid::Id128));
+    const QByteArray temporary = QFile::encodeName(info.path() + '/' + temporaryPrefix(info)
+                                                   + QUuid::createUuid().toString(QUuid::Id128));
     const int descriptor = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return systemFailure(path);
@@ -119,6 +127,20 @@ HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
         ::close(folder);
     }
     return HXVResult::success();
+}
+
+void removeTemporariesOf(const QString& path)
+{
+    const QFileInfo info(resolvedPath(path));
+    const QString prefix = temporaryPrefix(info);
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray file = QFile::encodeName(folder.filePath(name));
+        struct stat status = {};
+        if (name.size() == prefix.size() + 32 && ::lstat(file, &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid())
+            ::unlink(file);
+    }
 }
 
 std::optional<QByteArray> readFile(const QString& path)

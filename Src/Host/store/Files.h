@@ -12,6 +12,10 @@ namespace host {
 /// whatever happens to the disk or the process meanwhile.
 HXVResult writeFileSafely(const QString& path, const QByteArray& bytes);
 
+/// Removes the temporary files of this user that writeFileSafely() began beside the file and that a crash cut
+/// short. Call it only while nobody else can be writing the file.
+void removeTemporariesOf(const QString& path);
+
 /// Nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
 

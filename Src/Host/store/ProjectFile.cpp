@@ -59,7 +59,11 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
     if (!m_lock.emplace(m_filePath).isHeld())
         return false;
     m_entries.clear();
-    const QString crashedFolder = fresh ? QString() : CrashMarker(path).recoverableWorkFolder();
+    // Nobody else can be opening or saving the file now, so what a crash left of that is litter.
+    removeTemporariesOf(m_filePath);
+    const CrashMarker marker(m_filePath);
+    marker.noteOpening(m_workFolder);
+    const QString crashedFolder = fresh ? QString() : marker.recoverableWorkFolder();
     m_differsFromFile = !crashedFolder.isEmpty();
     if (const HXVResult result =
             m_differsFromFile ? recover(crashedFolder) : unpackArchive(path, m_workFolder, m_entries);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Host/model/Project.h"
 #include "HostCommands.h"
 #include "Menus.h"
 #include "NavigationDock.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -185,6 +187,15 @@ void MainWindow::setIdle(bool idle)
 
 void MainWindow::onServiceChanged(int code)
 {
+    if (code == Project::WorkFilesUnwritable) {
+        // The store is in the middle of its work: the box waits for the event loop.
+        QTimer::singleShot(0, this, [this] {
+            HXVMessageBox::warning(this, "工作文件无法写入",
+                                   "工作文件夹无法写入，可能是磁盘已满。在腾出空间之前，修改只在内存中，"
+                                   "程序此时异常退出会丢失这些修改。请腾出空间，或把工程另存到别处。");
+        });
+        return;
+    }
     if (code == HXVNotice::CurrentElementTypeChanged)
         m_ribbon->showGroupsFor(currentService()->state()->currentElementType());
     if (code != ServiceWatcher::ModelChanged)

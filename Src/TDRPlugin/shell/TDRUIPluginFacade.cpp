@@ -15,6 +15,7 @@
 #include "upgrade/OldStraightBars.h"
 #include "upgrade/civil/TDROpenCVKUpgrade.h"
 #include "upgrade/steps/UpgradeSteps.h"
+#include "upgrade/steps/project/TDRReportMarkUpdateExecutor.h"
 
 #include <QApplication>
 #include <QToolBar>
@@ -181,6 +182,8 @@ void TDRUIPluginFacade::onRibbonTabChanged(HXVBroadcastEventRibbonTabChanged* ev
 
 void TDRUIPluginFacade::onCheckFile(HXVBroadcastEventCheckFile* event)
 {
+    // An upgrade that failed after its report step leaves the flag raised; this file must not inherit it.
+    TDRReportMarkUpdateExecutor::resetNeedCollectReportData();
     if (m_bSilent && HXVProjectFileUtils::upgradeProjectFile(event->file, true) != 0) {
         event->cancel = true;
         return storeRefusalReason("文件版本过高");

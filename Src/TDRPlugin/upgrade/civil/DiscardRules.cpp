@@ -107,7 +107,7 @@ bool DiscardRules::isDiscardedDrawObj(HXVDBRecord object) const
 
     TDROpenCVKReason reason = TDROpenCVKReason::Dropped;
     if (isKBSLJ(object))
-        reason = TDROpenCVKReason::CrossSlabBar;
+        reason = crossSlabBarCurve(object) ? TDROpenCVKReason::CrossSlabBar : TDROpenCVKReason::Dropped;
     else if (isInvisible(element))
         reason = TDROpenCVKReason::InvisibleType;
     else if (!isParentDiscardData(object) && !isElementParentDiscardData(element)

@@ -11,7 +11,8 @@ bool isStray(HXVDBRecord shape)
 {
     const HXVDBRecord edo = shape.masterRecord(u"EdoId");
     const HXVDBRecord element = edo.masterRecord(u"ElementID");
-    return !edo || (element && element.getInt(u"ElementTypeID", -1) != shape.getInt(u"ElementTypeID", -1));
+    // A drawn object that has lost its element reads the type -1, like a missing field.
+    return !edo || element.getInt(u"ElementTypeID", -1) != shape.getInt(u"ElementTypeID", -1);
 }
 
 } // namespace

@@ -63,17 +63,18 @@ public:
     {
         if (m_ids == CrossSlabBarIds::New)
             TDRDeleteBarDataRecordUpdateExecutor::m_setOfEDOID.insert(bar.id());
+        // A bar that cannot be converted is gone all the same, so no slab may name it any longer.
+        const QStringList slabs = parseReinforcementInfo(bar.getString(u"ReinforcementInfo"));
+        for (const QString& slab : slabs)
+            removeFromSlab(slab.toLongLong(), bar.id());
         const HXVDBRecord barElement = bar.masterRecord(u"ElementID");
-        const std::optional<vtx::CCurve2d> curve = vtx::CCurve2d::fromStream(bar.getStream(u"CurveData"));
+        const std::optional<vtx::CCurve2d> curve = crossSlabBarCurve(bar);
         if (!barElement || !curve)
             return;
 
         const HXVDBRecord edo = newEdo(bar, elementFor(barElement));
         edo.setStream(u"CurveData", measuredFromSupport(*curve, bar.getDouble(u"LeftLabel")).toStream());
-        const QStringList slabs = parseReinforcementInfo(bar.getString(u"ReinforcementInfo"));
         edo.setString(u"DependSlabID", slabs.join(","));
-        for (const QString& slab : slabs)
-            removeFromSlab(slab.toLongLong(), bar.id());
 
         const HXVDBRecord shape = m_target->GetTable(u"LineShape2D")->NewRecord();
         edo.setInt64(u"ShapeID", shape.id());
@@ -81,11 +82,11 @@ public:
         shape.setInt64(u"EDOID", edo.id());
         shape.setInt(u"ElementTypeID", TElementType::NegReinforcement);
         shape.setBool(u"IsAlone", false);
-        if (const HXVDBRecord face = findRecord(m_source, u"FaceShape2D", u"ID", bar.value(u"ShapeID"));
-            !face.isNull(u"WorldPoly"))
-            shape.setStream(
-                u"Line", distributionLine(*curve, vtx::pointsFromStream(face.getStream(u"WorldPoly")), slabs)
-                             .toStream());
+        // A missing area is merely not crossed: the slabs or the bar itself still give the line.
+        const HXVDBRecord face = findRecord(m_source, u"FaceShape2D", u"ID", bar.value(u"ShapeID"));
+        shape.setStream(
+            u"Line",
+            distributionLine(*curve, vtx::pointsFromStream(face.getStream(u"WorldPoly")), slabs).toStream());
         shape.add();
     }
 
@@ -169,6 +170,11 @@ private:
 };
 
 } // namespace
+
+std::optional<vtx::CCurve2d> crossSlabBarCurve(HXVDBRecord bar)
+{
+    return vtx::CCurve2d::fromStream(bar.getStream(u"CurveData"));
+}
 
 QStringList parseReinforcementInfo(const QString& text)
 {

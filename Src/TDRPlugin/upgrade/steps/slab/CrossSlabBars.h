@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/HXVGeometry.h"
 #include "host/KSTW.h"
 
 #include <QStringList>
@@ -16,6 +17,9 @@ enum class CrossSlabBarIds {
 /// the lists of the slabs that it crossed.
 void transCrossSlabBarsToNegReinforcement(vtx::CDatabase* target, vtx::CDatabase* source,
                                           CrossSlabBarIds ids);
+
+/// The line of a cross-slab bar, when it can be read. A bar without one cannot be converted.
+std::optional<vtx::CCurve2d> crossSlabBarCurve(HXVDBRecord bar);
 
 /// The ids in a text of "id,x;" items.
 QStringList parseReinforcementInfo(const QString& text);
