@@ -223,12 +223,16 @@ TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
     EXPECT_THAT(log.text(), HasSubstr("was not opened: 文件不存在，请检查"));
 }
 
-TEST_F(MessageAcceptorsTest, ASaveNeitherCutsItsPathNorReplacesAFileOfAnotherKind)
+TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)
 {
     open();
+    IHXVService* opened = service();
     objects(TElementType::Column).first()->setLocked(true);
     EXPECT_EQ(exchange(1, 1, path("Cut.TDR4") + QChar(0) + ".txt").value("code"), 10001);
     EXPECT_FALSE(QFile::exists(path("Cut.TDR4")));
+    EXPECT_EQ(exchange(0, 5, path("Cut") + QChar(0) + "/TDR4Service.TDR4").value("code"), 10000);
+    EXPECT_EQ(service(), opened) << "nothing takes the open project's place";
+    EXPECT_FALSE(QFileInfo::exists(path("Cut")));
 
     writeFile(path("Notes.txt"), "mine");
     EXPECT_EQ(exchange(1, 2, path("Notes.txt")).value("code"), 10001);

@@ -93,6 +93,12 @@ QString TDROpenFileAcceptor::projectFolder(const QString& path)
 
 void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
 {
+    // The system would take the path only up to the NUL, and so another file.
+    if (path.contains(QChar(0))) {
+        qWarning().noquote() << "The project" << QString(path).replace(QChar(0), "\\0")
+                             << "was not opened: the path holds a NUL character";
+        return replyHandled(TDR4OpenFileHandled, messageId);
+    }
     setSystemOption("TDR4Service_FileName", "TDR4Service");
     if (const QString folder = projectFolder(path); !folder.isEmpty() && !QFileInfo(folder).isDir())
         forceDirectories(folder);
