@@ -29,6 +29,10 @@ Workbench::Workbench(const QString& bimHostSocket)
 Workbench::~Workbench()
 {
     m_link.reset();
+    // Nobody is asked in service mode, and the BIM host may not have saved: what it did not stays
+    // recoverable.
+    if (runType() == RunType::BimHostService)
+        m_projects.leaveAll();
     while (TDRServiceMgr::closeCurrentService(&m_projects)) {
     }
     HXVBroadcastService::removeReceiver(m_facade.get());
@@ -57,7 +61,7 @@ HXVResult Workbench::connectToBimHost(const QString& socketPath)
                && (command.isEmpty() || command == "ZNCMD_DEFAULT");
     };
     m_link = std::make_unique<host::BimLink>(isReady);
-    QObject::connect(m_link.get(), &host::BimLink::peerGone, &m_window, [this, isReady] {
+    const auto leave = [this, isReady] {
         if (runType() != RunType::BimHostService)
             return;
         // Not from inside a box or a message that is still being handled.
@@ -70,6 +74,9 @@ HXVResult Workbench::connectToBimHost(const QString& socketPath)
             QApplication::quit();
         });
         leave->start(50);
-    });
+    };
+    QObject::connect(m_link.get(), &host::BimLink::peerGone, &m_window, leave);
+    // The exit message always exits, even when closing the window was refused.
+    QObject::connect(m_link.get(), &host::BimLink::exitTaken, &m_window, leave);
     return m_link->connectTo(socketPath);
 }

@@ -35,7 +35,7 @@ private:
     std::unique_ptr<host::BimLink> m_link;
     HXVResult m_linkResult;
 
-    /// Takes messages from the BIM host. When it goes away in service mode, the workbench goes too, and
-    /// leaves what was not saved recoverable.
+    /// Takes messages from the BIM host. When it goes away in service mode, or has the workbench exit, the
+    /// workbench goes, and leaves what was not saved recoverable.
     HXVResult connectToBimHost(const QString& socketPath);
 };

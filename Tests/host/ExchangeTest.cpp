@@ -1,3 +1,4 @@
+#include "Host/link/ExchangeFiles.h"
 #include "host/CVKDomainModel.h"
 #include "host/CVKModelDAO.h"
 #include "host/FloorCopy.h"
@@ -12,6 +13,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -185,6 +187,12 @@ TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)
                         {"id": 7, "name": "y", "bottomElevation": 1, "height": 1}]})",
          "there twice"},
         {R"({"elements": [{"id": 1, "floor": 101, "type": 1020, "name": "x"}]})", "type 1020 is unknown"},
+        // 2^32 + 25 is no column, though the low bits say so.
+        {R"({"elements": [{"id": 1, "floor": 101, "type": 4294967321, "name": "x", "width": 1, "height": 1}]})",
+         "type 4294967321 is unknown"},
+        // Read as 2^53, which is another id.
+        {R"({"floors": [{"id": 9007199254740993, "name": "x", "bottomElevation": 0, "height": 1}]})",
+         "floor 0: it has no id"},
         {R"({"elements": [{"id": 1, "floor": 999, "type": 25, "name": "x", "width": 1, "height": 1}]})",
          "floor 999 is unknown"},
         {R"({"elements": [{"id": 1, "floor": 101, "type": 25, "name": "x", "width": 500}]})", "\"height\""},
@@ -213,6 +221,21 @@ TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)
     }
     EXPECT_FALSE(ImportNrqAllElementbySilent(service.get(), path("missing.nrq2")));
     EXPECT_FALSE(ImportNrqAllElementbySilent(nullptr, file("model.nrq2", kModel)));
+}
+
+TEST_F(ExchangeTest, AProjectThatLacksATableOfTheModelTakesNoImport)
+{
+    for (const char* drop : {"DROP TABLE Element", "DROP TABLE _Tables"}) {
+        const QString file = writeProject(sample::buildShowcase, "Lacking.TDR4");
+        runSql(file, drop);
+        const std::unique_ptr<IHXVService> lacking = openProject(file);
+        ASSERT_TRUE(lacking) << drop;
+        const QStringList before = dump(*lacking->model()->database());
+        const Warnings warnings;
+        EXPECT_FALSE(ImportNrqAllElementbySilent(lacking.get(), this->file("model.nrq2", kModel))) << drop;
+        EXPECT_THAT(Warnings::text(), HasSubstr("was not imported")) << drop;
+        EXPECT_EQ(dump(*lacking->model()->database()), before) << drop;
+    }
 }
 
 TEST_F(ExchangeTest, RelationsReplaceEitherIdAndAreSavedWithTheProject)
@@ -269,11 +292,26 @@ TEST_F(ExchangeTest, AnIdMapIsReadWhole)
 
     EXPECT_FALSE(TDRNvaIdRelationHelper::createIDMapInstance(path("missing.json")));
     for (const char* corrupt : {R"({"floors": [{"tdrId": 3)", R"({"floors": [[3, 101]]})",
-                                R"({"objects": [{"tdrId": 1.5, "id": 2}]})", R"({"elements": 7})", "[]"}) {
+                                R"({"objects": [{"tdrId": 1.5, "id": 2}]})", R"({"elements": 7})", "[]",
+                                R"({"objects": [{"tdrId": 1, "id": 9007199254740993}]})"}) {
         const Warnings warnings;
         EXPECT_FALSE(TDRNvaIdRelationHelper::createIDMapInstance(file("map.json", corrupt))) << corrupt;
         EXPECT_THAT(Warnings::text(), HasSubstr("map.json")) << corrupt;
     }
+}
+
+TEST_F(ExchangeTest, AnOversizedFileIsRefusedUnread)
+{
+    // Sparse, so that it takes no room; its size alone refuses it.
+    QFile huge(path("huge.json"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.write("{") == 1
+                && huge.resize(host::kLargestExchangeFile + 1));
+    huge.close();
+    const Warnings warnings;
+    EXPECT_FALSE(TDRNvaIdRelationHelper::createIDMapInstance(path("huge.json")));
+    EXPECT_FALSE(ImportNrqAllElementbySilent(service.get(), path("huge.json")));
+    EXPECT_THAT(Warnings::text(), HasSubstr("has more than 67108864 bytes"));
+    EXPECT_THAT(Warnings::text(), Not(HasSubstr("not JSON")));
 }
 
 TEST_F(ExchangeTest, BarsGoOutAndValuesComeIn)

@@ -51,9 +51,13 @@ public:
 
     void send(int category, quint64 id, const QString& parameter = {})
     {
-        sendLine(
-            QJsonDocument(QJsonObject{{"category", category}, {"id", qint64(id)}, {"parameter", parameter}})
-                .toJson(QJsonDocument::Compact));
+        sendLine(lineOf(category, id, parameter));
+    }
+    static QByteArray lineOf(int category, quint64 id, const QString& parameter = {})
+    {
+        return QJsonDocument(
+                   QJsonObject{{"category", category}, {"id", qint64(id)}, {"parameter", parameter}})
+            .toJson(QJsonDocument::Compact);
     }
     void sendLine(const QByteArray& line)
     {
@@ -78,6 +82,22 @@ public:
         }
         ADD_FAILURE() << "no answer to message " << id;
         return {};
+    }
+
+    /// Takes what is left to read.
+    void drain()
+    {
+        m_link->waitForReadyRead(100);
+        while (m_link->canReadLine())
+            m_notices << QJsonDocument::fromJson(m_link->readLine()).object();
+    }
+
+    /// Whether a message with the id has come, other than the answers that were waited for.
+    bool heard(quint64 id) const
+    {
+        return std::any_of(m_notices.begin(), m_notices.end(), [id](const QJsonObject& message) {
+            return qint64(message.value("id").toDouble()) == qint64(id);
+        });
     }
 
     /// The codes of the file notices so far.
@@ -229,6 +249,7 @@ TEST_F(BimLinkTest, BadLinesAndMessagesWithoutAProjectLeaveTheLinkRunning)
     bim.sendLine(R"({"category": 1, "id": -1})");
     bim.sendLine(R"({"category": 1, "id": 1e300})");
     bim.sendLine(R"({"category": 1e300, "id": 1})");
+    bim.sendLine(R"({"category": 1, "id": 9007199254740993})"); // read as 2^53, which is another id
     bim.sendLine(QByteArray(17 * 1024 * 1024, 'x'));
 
     bim.send(1, 2, projectPath());
@@ -249,6 +270,7 @@ TEST_F(BimLinkTest, BadLinesAndMessagesWithoutAProjectLeaveTheLinkRunning)
     EXPECT_EQ(bim.answerTo(9).value("code"), 2);
     bim.send(28, 10);
     EXPECT_EQ(bim.answerTo(10).value("text"), "{\n}\n");
+    EXPECT_FALSE(bim.heard(9007199254740992));
 
     bim.send(24, 11);
     EXPECT_TRUE(bim.endsWell());
@@ -275,6 +297,27 @@ TEST_F(BimLinkTest, WhenTheBimHostVanishesTheWorkbenchGoesAndItsEditsCanBeRecove
     const std::unique_ptr<IHXVService> recovered = openProject(projectPath(), true);
     ASSERT_TRUE(recovered);
     EXPECT_EQ(beamCount(*recovered), beams + 1);
+}
+
+TEST_F(BimLinkTest, NothingThatComesWithTheExitIsHandled)
+{
+    QDir().mkpath(folder());
+    writeProject(sample::gridBuilder(1, 2), "bim/TDR4Service.TDR4");
+    const QString other = writeProject(sample::gridBuilder(1, 3), "Other.TDR4");
+    const QByteArray before = contentsOf(other);
+    BimHost bim(path({}));
+    bim.send(0, 1, projectPath());
+    bim.answerTo(1);
+    // In one read: the exit, then an open of another project and an import into it.
+    bim.sendLine(BimHost::lineOf(24, 2) + '\n' + BimHost::lineOf(0, 3, other) + '\n'
+                 + BimHost::lineOf(6, 4, writeModel("halvarc4TDR.nrq2", true)));
+
+    EXPECT_TRUE(bim.endsWell());
+    bim.drain();
+    EXPECT_FALSE(bim.heard(3));
+    EXPECT_FALSE(bim.heard(4));
+    EXPECT_EQ(contentsOf(other), before);
+    EXPECT_TRUE(host::CrashMarker(other).recoverableWorkFolder().isEmpty()) << "nothing was edited";
 }
 
 TEST_F(BimLinkTest, TheCommandLineSavesTheFirstProjectThatIsShownAndNoOther)

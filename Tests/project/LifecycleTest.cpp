@@ -118,12 +118,12 @@ TEST_F(LifecycleTest, EachRefusalSaysWhyAndLeavesTheFileAlone)
     const QString newer = "CREATE TABLE IF NOT EXISTS VersionInfo (ProductVersion TEXT); INSERT INTO "
                           "VersionInfo (ProductVersion) VALUES ('TDR 1.0.1.1240')";
     const Case cases[] = {
-        {"ProjectData.ZVS", "", "工程非法，打开失败", "文件版本过高"},
+        {"ProjectData.ZVS", "", "工程非法，打开失败", "工程文件格式非法"},
         {"ProjectData.ZVS", "DROP TABLE RBQProjSetting", "工程非法，打开失败", "文件不是16G"},
         {"ProjectData.ZVS", "UPDATE RBQProjSetting SET CalcRuleID = 2",
          "工程为验证版本建立的11G工程，打开失败", "文件不是16G"},
         {"ProjectData.ZVS", newer, "工程文件是新版本的工程，请升级软件。", "文件版本过高"},
-        {"ProjectData.ZVS", "DROP TABLE VersionInfo", "工程文件格式非法", "文件版本过高"},
+        {"ProjectData.ZVS", "DROP TABLE VersionInfo", "工程文件格式非法", "工程文件格式非法"},
         {"TDRBarInfoData.ZVS", "", "打开翻样模块钢筋库失败", "钢筋数据额不合法"},
         {"TDRBarInfoData.ZVS", newer, "该工程为高版本工程,请用新版本打开", "钢筋数据额不合法"},
         {"TDRProjectData.ZVS", "", "打开翻样模块工程库失败", "工程数据库不合法"},

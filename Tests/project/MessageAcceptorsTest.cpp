@@ -1,4 +1,5 @@
 #include "Host/link/BimLink.h"
+#include "Host/store/CrashMarker.h"
 #include "common/HostUtils.h"
 #include "host/HXVCore.h"
 #include "host/TDR4Socket.h"
@@ -14,11 +15,49 @@
 
 using namespace test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
 
 constexpr int kPatience = 20000;
+
+/// What was logged while it lived.
+class Log
+{
+public:
+    Log() { s_previous = qInstallMessageHandler(&Log::note); }
+    ~Log() { qInstallMessageHandler(s_previous); }
+
+    std::string text() const { return s_text.toStdString(); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_text += text + '\n';
+        s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QString s_text;
+};
+
+/// Runs an event loop for a while when it handles a message, as an open does with its progress, and has the
+/// BIM host send something meanwhile.
+class SlowAcceptor final : public INVAMessageAcceptor
+{
+public:
+    void accept(const QString&, quint64) override
+    {
+        meanwhile();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    static inline std::function<void()> meanwhile;
+};
 
 /// The workbench in service mode, with the test as its BIM host on the other end of a real link.
 class MessageAcceptorsTest : public WorkbenchTest
@@ -26,6 +65,9 @@ class MessageAcceptorsTest : public WorkbenchTest
 protected:
     MessageAcceptorsTest()
     {
+        // The design result goes to the temporary folder; each test has its own.
+        QDir().mkpath(path("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(path("tmp")));
         setSystemOption("TDR4RunType", 3);
         setSystemOption("SilentForAll", true);
         EXPECT_TRUE(m_server.listen(path("bim.sock")));
@@ -39,6 +81,12 @@ protected:
     QJsonObject exchange(int category, quint64 id, const QString& parameter = {})
     {
         send(category, id, parameter);
+        return answerTo(id);
+    }
+
+    /// Waits for the answer to the message with the id, and sends nothing.
+    QJsonObject answerTo(quint64 id)
+    {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < kPatience) {
@@ -55,11 +103,20 @@ protected:
 
     void send(int category, quint64 id, const QString& parameter = {})
     {
-        m_peer->write(
-            QJsonDocument(QJsonObject{{"category", category}, {"id", qint64(id)}, {"parameter", parameter}})
-                .toJson(QJsonDocument::Compact)
-            + '\n');
+        sendBytes(line(category, id, parameter));
+    }
+    void sendBytes(const QByteArray& bytes)
+    {
+        m_peer->write(bytes);
         m_peer->flush();
+    }
+
+    static QByteArray line(int category, quint64 id, const QString& parameter = {})
+    {
+        return QJsonDocument(
+                   QJsonObject{{"category", category}, {"id", qint64(id)}, {"parameter", parameter}})
+                   .toJson(QJsonDocument::Compact)
+               + '\n';
     }
 
     /// What the workbench has sent since the last call.
@@ -76,6 +133,11 @@ protected:
     QString servicePath() const { return projectFolder() + "/TDR4Service.TDR4"; }
 
 private:
+    struct TemporaryFolder
+    {
+        ~TemporaryFolder() { qputenv("TMPDIR", before); }
+        QByteArray before = qgetenv("TMPDIR");
+    } m_temporaryFolder;
     QLocalServer m_server;
     host::BimLink m_link{[] { return true; }};
     QLocalSocket* m_peer = nullptr;
@@ -125,6 +187,73 @@ TEST_F(MessageAcceptorsTest, ANewProjectThatCannotBeMadeSavesNothingUnderTheName
     EXPECT_TRUE(QFileInfo(projectFolder()).isDir());
     EXPECT_EQ(contentsOf(path("Project.TDR4")), before);
     EXPECT_TRUE(service()->project()->isModified());
+}
+
+TEST_F(MessageAcceptorsTest, LinesThatComeWhileAMessageIsHandledNeedNoMoreBytes)
+{
+    // The BIM host sends two lines at once while the first message is handled, and then only waits.
+    TDRNVAChatClient::GetInstance().factoryCenter().insert(
+        25, std::make_shared<TDRMessageAcceptorFactory<SlowAcceptor>>());
+    SlowAcceptor::meanwhile = [this] {
+        send(28, 2);
+        sendBytes(line(28, 3) + line(28, 4));
+    };
+    send(25, 1);
+    QList<int> answered;
+    QElapsedTimer waited;
+    waited.start();
+    while (answered.size() < 3 && waited.elapsed() < kPatience) {
+        for (const QJsonObject& message : received()) {
+            if (const int id = message.value("id").toInt())
+                answered << id;
+        }
+    }
+    EXPECT_THAT(answered, ElementsAre(2, 3, 4));
+}
+
+TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
+{
+    // A package whose project database is no database.
+    writeZip(path("Damaged.TDR4"), {{"ProjectData.ZVS", QByteArray(4096, 'x')}});
+    const Log log;
+    EXPECT_EQ(exchange(0, 1, path("Damaged.TDR4")).value("code"), 10000);
+    EXPECT_FALSE(service());
+    EXPECT_THAT(log.text(), HasSubstr("was not opened: 工程文件格式非法"));
+    EXPECT_EQ(exchange(20, 2, path("Missing.TDR4")).value("code"), 2);
+    EXPECT_THAT(log.text(), HasSubstr("was not opened: 文件不存在，请检查"));
+}
+
+TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)
+{
+    open();
+    IHXVService* opened = service();
+    objects(TElementType::Column).first()->setLocked(true);
+    EXPECT_EQ(exchange(1, 1, path("Cut.TDR4") + QChar(0) + ".txt").value("code"), 10001);
+    EXPECT_FALSE(QFile::exists(path("Cut.TDR4")));
+    EXPECT_EQ(exchange(0, 5, path("Cut") + QChar(0) + "/TDR4Service.TDR4").value("code"), 10000);
+    EXPECT_EQ(service(), opened) << "nothing takes the open project's place";
+    EXPECT_FALSE(QFileInfo::exists(path("Cut")));
+
+    writeFile(path("Notes.txt"), "mine");
+    EXPECT_EQ(exchange(1, 2, path("Notes.txt")).value("code"), 10001);
+    EXPECT_EQ(exchange(2, 3, path("Notes.txt")).value("code"), 10002);
+    EXPECT_EQ(contentsOf(path("Notes.txt")), "mine");
+    ASSERT_TRUE(service()) << "a project that could not be saved stays open";
+    EXPECT_TRUE(service()->project()->isModified());
+
+    // Its own file, and another project, it replaces.
+    const QString other = writeProject(sample::gridBuilder(1, 1), "Other.TDR4");
+    EXPECT_EQ(exchange(1, 4, other).value("code"), 10001);
+    EXPECT_FALSE(service()->project()->isModified());
+    EXPECT_EQ(runSql(other, "SELECT count(*) FROM ColumnEdo WHERE Locked = 1"), "1");
+}
+
+TEST_F(MessageAcceptorsTest, AWorkbenchThatEndsWithEditsLeavesThemRecoverable)
+{
+    open();
+    objects(TElementType::Column).first()->setLocked(true);
+    endWorkbench();
+    EXPECT_FALSE(host::CrashMarker(path("Project.TDR4")).recoverableWorkFolder().isEmpty());
 }
 
 TEST_F(MessageAcceptorsTest, ACloseWhoseFileCannotBeWrittenKeepsTheProject)
@@ -234,6 +363,7 @@ TEST_F(MessageAcceptorsTest, AnExportThatCannotBeWrittenSendsAndHidesNothing)
     open();
     received();
     writeFile(QDir::tempPath() + "/Export", "a file where the folder should be");
+    ASSERT_TRUE(QFileInfo(QDir::tempPath() + "/Export").isFile());
     setSystemOption("IsInTDRDesignEvn", true);
     EXPECT_FALSE(exportDesignResultToNVA(service()));
     EXPECT_THAT(received(), IsEmpty());

@@ -59,6 +59,8 @@ protected:
 
     /// Starts on first use, so that system options can be set before.
     Workbench& workbench();
+    /// Ends it, as the process would.
+    void endWorkbench() { m_workbench.reset(); }
     host::MainWindow& window() { return workbench().window(); }
     /// Writes the project as "Project.TDR4", and opens it.
     void open(const sample::Builder& builder = sample::buildShowcase);

@@ -1,5 +1,6 @@
 #include "host/CVKCalcDomainModel.h"
 
+#include "ExchangeFiles.h"
 #include "Host/store/Records.h"
 #include "host/HXVService.h"
 #include "host/ZNModel.h"
@@ -61,8 +62,7 @@ QString lineFailure(const QJsonObject& line)
 
 QString memberFailure(const QJsonObject& member)
 {
-    const QJsonValue id = member.value("edoId");
-    if (!id.isDouble() || id.toDouble() < 0 || id.toDouble() != std::floor(id.toDouble()))
+    if (const std::optional<qint64> id = host::idOf(member.value("edoId")); !id || *id < 0)
         return "a member has no drawn-object id";
     if (!member.value("bars").isArray())
         return "a member has no list of bars";
@@ -87,7 +87,7 @@ Parsed parse(const QByteArray& bytes)
         const QJsonObject member = value.toObject();
         if (const QString failure = memberFailure(member); !failure.isEmpty())
             return {{}, failure};
-        Member& read = parsed.members.emplace_back(Member{qint64(member.value("edoId").toDouble()), {}});
+        Member& read = parsed.members.emplace_back(Member{*host::idOf(member.value("edoId")), {}});
         for (const QJsonValue line : member.value("bars").toArray()) {
             const QJsonObject bar = line.toObject();
             read.lines.push_back({bar.value("mark").toString(), bar.value("diameter").toDouble(),

@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kConnectTimeout = 5000;
 constexpr int kRetryInterval = 50;
-// Ids go back as JSON numbers, which hold whole numbers exactly up to this.
-constexpr double kLargestId = 9007199254740992.0;
+// Ids go back as JSON numbers, read as doubles. Above this a double stands for more than one whole number:
+// 2^53 + 1 is read as 2^53.
+constexpr double kLargestId = 9007199254740991.0;
 
 BimLink* g_link = nullptr;
 
@@ -39,7 +40,6 @@ BimLink::BimLink(std::function<bool()> isReady)
     : m_isReady(std::move(isReady))
 {
     m_retry.setSingleShot(true);
-    m_retry.setInterval(kRetryInterval);
     connect(&m_retry, &QTimer::timeout, this, &BimLink::deliverPending);
     connect(&m_socket, &QLocalSocket::readyRead, this, &BimLink::readLines);
     connect(&m_socket, &QLocalSocket::disconnected, this, [this] {
@@ -83,6 +83,13 @@ void BimLink::send(const QJsonObject& message)
 
 void BimLink::readLines()
 {
+    takeAvailableLines();
+    // Not from this slot: a message that runs an event loop would keep the socket from signalling new lines.
+    m_retry.start(0);
+}
+
+void BimLink::takeAvailableLines()
+{
     while (m_socket.bytesAvailable() > 0) {
         const QByteArray chunk = m_socket.read(kLongestLine);
         qsizetype start = 0;
@@ -105,13 +112,16 @@ void BimLink::readLines()
             m_skippingLongLine = true;
         }
     }
-    deliverPending();
 }
 
 void BimLink::takeLine(const QByteArray& line)
 {
     if (line.trimmed().isEmpty())
         return;
+    if (m_exitTaken) {
+        qCInfo(lcLink).noquote() << "Dropped a message that came after the exit:" << line.left(200);
+        return;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     const QJsonObject message = document.object();
@@ -140,9 +150,9 @@ void BimLink::deliverPending()
 {
     if (m_delivering)
         return;
-    while (!m_pending.empty()) {
+    for (takeAvailableLines(); !m_pending.empty(); takeAvailableLines()) {
         if (!m_isReady()) {
-            m_retry.start();
+            m_retry.start(kRetryInterval);
             return;
         }
         const Incoming message = m_pending.front();
@@ -151,9 +161,15 @@ void BimLink::deliverPending()
         const auto factory = TDRNVAChatClient::GetInstance().factoryCenter().find(message.category);
         if (!factory)
             continue;
+        if (message.category == NVAExitTDR) {
+            m_exitTaken = true;
+            m_pending.clear();
+        }
         const QScopedValueRollback delivering(m_delivering, true);
         qCInfo(lcLink) << "Handling message" << message.id << "of category" << message.category;
         factory->createShared()->accept(message.parameter, message.id);
+        if (m_exitTaken)
+            emit exitTaken();
     }
 }
 

@@ -36,6 +36,8 @@ public:
 
 signals:
     void peerGone();
+    /// The exit message has been handled; nothing after it will be.
+    void exitTaken();
 
 private:
     struct Incoming
@@ -46,6 +48,9 @@ private:
     };
 
     void readLines();
+    /// Takes the lines that have come. Called again before each message is handled: bytes that arrive while
+    /// one is handled raise no signal when the handling began in the signal's slot.
+    void takeAvailableLines();
     void takeLine(const QByteArray& line);
     void deliverPending();
 
@@ -55,6 +60,8 @@ private:
     bool m_skippingLongLine = false;
     std::deque<Incoming> m_pending;
     bool m_delivering = false;
+    /// Once the exit message is taken, nothing more is handled.
+    bool m_exitTaken = false;
     QTimer m_retry;
 };
 

@@ -4,6 +4,7 @@
 #include "Host/store/Records.h"
 #include "host/ZNModel.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -12,8 +13,8 @@
 namespace host {
 namespace {
 
-/// Doubles hold whole numbers exactly up to here.
-constexpr double kLargestId = 9007199254740992.0;
+/// Above this, a double stands for more than one whole number: 2^53 + 1 is read as 2^53.
+constexpr double kLargestId = 9007199254740991.0;
 
 } // namespace
 
@@ -34,6 +35,10 @@ std::optional<QJsonObject> parseJsonObject(const QByteArray& text, QString& erro
 
 std::optional<QJsonObject> readJsonObject(const QString& path, QString& error)
 {
+    if (const QFileInfo info(path); info.isFile() && info.size() > kLargestExchangeFile) {
+        error = QString("%1 has more than %2 bytes").arg(path).arg(kLargestExchangeFile);
+        return std::nullopt;
+    }
     const std::optional<QByteArray> bytes = readFile(path);
     if (!bytes) {
         error = QString("%1 is missing or cannot be read").arg(path);

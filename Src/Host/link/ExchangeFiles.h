@@ -13,6 +13,9 @@ class IHXVModel;
 
 namespace host {
 
+/// A larger file is refused before it is read.
+constexpr qint64 kLargestExchangeFile = 64 * 1024 * 1024;
+
 /// The object in the text; nothing, with the reason, for anything else.
 std::optional<QJsonObject> parseJsonObject(const QByteArray& text, QString& error);
 /// The same for a file, which is missing or unreadable otherwise.
@@ -20,7 +23,7 @@ std::optional<QJsonObject> readJsonObject(const QString& path, QString& error);
 /// Indented, and written safely.
 HXVResult writeJsonObject(const QString& path, const QJsonObject& object);
 
-/// A whole number, or -1 for a null; nothing for anything else.
+/// A whole number that a double holds exactly, or -1 for a null; nothing for anything else.
 std::optional<qint64> idOf(const QJsonValue& value);
 /// The member as an array; an empty one when it is missing, nothing when it is something else.
 std::optional<QJsonArray> arrayOf(const QJsonObject& object, const QString& key, QString& error);

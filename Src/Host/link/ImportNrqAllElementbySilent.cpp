@@ -1,3 +1,4 @@
+#include "Host/model/ElementKinds.h"
 #include "Host/model/Model.h"
 #include "Host/model/ModelBuilder.h"
 #include "NrqFile.h"
@@ -108,6 +109,36 @@ private:
     QHash<qint64, QPair<IHXVElement*, const host::NrqKind*>> m_elements;
 };
 
+bool derivesFrom(const vtx::CDBTable* table, QStringView ancestor)
+{
+    for (; table; table = table->ParentTable()) {
+        if (table->Name().compare(ancestor, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The first table that the import would write and the model would not find its objects in; empty when
+/// there is none. A damaged project may lack one, or the list of tables that ties it to its ancestors.
+QString lackingTable(IHXVModel* model, const host::NrqModel& file)
+{
+    // The shapes, as the model builder adds them.
+    constexpr QStringView kShapeTables[] = {u"PointSolidShape", u"LineSolidShape", u"FaceSolidShape"};
+    std::vector<std::pair<QString, QStringView>> needed{
+        {"Floor", u"Floor"}, {"Region", u"Region"}, {"Shape", u"Shape"}};
+    for (const host::NrqElement& element : file.elements) {
+        const QString stem = host::elementKind(element.kind->elementType).tableStem;
+        needed.insert(needed.end(), {{stem + "Element", u"Element"},
+                                     {stem + "Edo", u"ElementDrawObjBase"},
+                                     {kShapeTables[int(element.kind->geometry)].toString(), u"Shape"}});
+    }
+    for (const auto& [name, ancestor] : needed) {
+        if (!derivesFrom(model->database()->GetTable(name), ancestor))
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QList<qint64>* importedIds)
@@ -125,6 +156,12 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
     const std::optional<host::NrqModel> file = host::readNrqFile(path, isKnownFloor, error);
     if (!file) {
         qWarning().noquote() << "The model exchange file" << path << "was not imported:" << error;
+        return false;
+    }
+
+    if (const QString table = lackingTable(model, *file); !table.isEmpty()) {
+        qWarning().noquote() << "The model exchange file" << path << "was not imported: the project's table"
+                             << table << "is missing or damaged";
         return false;
     }
 

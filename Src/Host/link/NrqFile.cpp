@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <climits>
 #include <cmath>
 
 namespace host {
@@ -183,7 +184,7 @@ std::optional<NrqModel> readNrqFile(const QString& path, const std::function<boo
         NrqElement element{
             read.id(entry, elementIds), read.link(entry, "floor"), nullptr, read.text(entry, "name"), {}};
         const std::optional<qint64> type = idOf(entry.value("type"));
-        element.kind = type ? nrqKindOf(int(*type)) : nullptr;
+        element.kind = type && *type >= 0 && *type <= INT_MAX ? nrqKindOf(int(*type)) : nullptr;
         if (!element.kind)
             read.fail(
                 QString("the element type %1 is unknown").arg(entry.value("type").toVariant().toString()));

@@ -91,6 +91,18 @@ HXVResult unpackArchive(const QString& archive, const QString& folder, QStringLi
     return HXVResult::success();
 }
 
+bool archiveHasEntry(const QString& archive, const QString& name)
+{
+    const Zip zip(fileExists(archive) ? zip_open(QFile::encodeName(archive), ZIP_RDONLY, nullptr) : nullptr,
+                  zip_discard);
+    for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip.get(), 0); ++i) {
+        if (const char* entry = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+            entry && QString::fromUtf8(entry).replace('\\', '/') == name)
+            return true;
+    }
+    return false;
+}
+
 HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names)
 {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(

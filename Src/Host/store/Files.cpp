@@ -18,8 +18,16 @@ HXVResult systemFailure(const QString& path)
     return HXVResult::failure(QStringLiteral("%1: %2").arg(path, qt_error_string(errno)));
 }
 
+/// The system would take the name only up to a NUL, and so another file.
+bool isCut(const QString& path)
+{
+    return path.contains(QChar(0));
+}
+
 int openForReading(const QString& path)
 {
+    if (isCut(path))
+        return -1;
     return ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
@@ -37,6 +45,8 @@ bool writeAll(int descriptor, const QByteArray& bytes)
 /// Anyone may have put something under that name first.
 bool makePrivateFolder(const QString& folder)
 {
+    if (isCut(folder))
+        return false;
     const QByteArray name = QFile::encodeName(folder);
     ::mkdir(name, S_IRWXU);
     struct stat status = {};
@@ -97,6 +107,9 @@ namespace host {
 
 HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
 {
+    if (isCut(path))
+        return HXVResult::failure(
+            QStringLiteral("%1: 路径含有空字符").arg(QString(path).replace(QChar(0), "\\0")));
     const QFileInfo info(resolvedPath(path));
     const QByteArray target = QFile::encodeName(info.filePath());
     struct stat previous = {};

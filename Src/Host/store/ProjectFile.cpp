@@ -297,3 +297,8 @@ std::unique_ptr<IHXVProjectFile> HXVProjectFileUtils::extractProjectFile(const Q
         createProjectFile(HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString(), true);
     return file->unpack(path, true) ? std::move(file) : nullptr;
 }
+
+bool HXVProjectFileUtils::isProjectPackage(const QString& path)
+{
+    return host::archiveHasEntry(path, host::kProjectDatabase);
+}

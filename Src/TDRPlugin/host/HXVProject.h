@@ -235,6 +235,8 @@ struct HXVProjectFileUtils
 {
     /// Unpacks the file as it is stored, into a work folder of its own. Null when it is no package.
     static std::unique_ptr<IHXVProjectFile> extractProjectFile(const QString& path);
+    /// Whether the file is a package with a project database, without unpacking it.
+    static bool isProjectPackage(const QString& path);
 
     /// 0 when the file is current or can be brought up to date. It only answers: the work is left to the
     /// upgrader, which runs after the file check has seen the old tables and a backup has been made.

@@ -184,9 +184,11 @@ void TDRUIPluginFacade::onCheckFile(HXVBroadcastEventCheckFile* event)
 {
     // An upgrade that failed after its report step leaves the flag raised; this file must not inherit it.
     TDRReportMarkUpdateExecutor::resetNeedCollectReportData();
-    if (m_bSilent && HXVProjectFileUtils::upgradeProjectFile(event->file, true) != 0) {
+    if (const int upgrade = m_bSilent ? HXVProjectFileUtils::upgradeProjectFile(event->file, true) : 0) {
         event->cancel = true;
-        return storeRefusalReason("文件版本过高");
+        // A damaged database, or an entry that is none, has no version to blame.
+        return storeRefusalReason(upgrade == int(HXVUpgradeCase::InvalidFormat) ? "工程文件格式非法"
+                                                                                : "文件版本过高");
     }
     if (!checkProjectRule(event))
         return storeRefusalReason("文件不是16G");

@@ -62,6 +62,13 @@ SaveOutcome saveProjectAs(const QString& path)
     IHXVService* service = g_pHXVMainForm ? g_pHXVMainForm->currentService() : nullptr;
     if (!service)
         return SaveOutcome::NotSaved;
+    // The system would cut the name at a NUL; and a file of another kind is not ours to replace.
+    if (path.contains(QChar(0))
+        || (QFileInfo::exists(path) && !HXVProjectFileUtils::isProjectPackage(path))) {
+        TDRProjectUtils::reportWriteFailure(
+            HXVResult::failure(fileText("%1 不是工程文件").arg(QString(path).replace(QChar(0), "\\0"))));
+        return SaveOutcome::Failed;
+    }
     const BusyPhase busy(g_pHXVMainForm);
     if (!HXVBroadcastService::send<HXVBroadcastEventBeforeSaveAs>(service, path).goAhead
         || !HXVBroadcastService::send<HXVBroadcastEventNeedSave>(service, path).needSave)

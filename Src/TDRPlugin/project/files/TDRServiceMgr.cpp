@@ -130,6 +130,8 @@ bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path,
 
     if (!refusal.isEmpty() && interactive)
         inform(refusal);
+    else if (!refusal.isEmpty())
+        setSystemOption("TDR4HalvrcLastErrorMsg", refusal); // for whoever drives the open
     if (missing)
         updateRecentFiles(manager, path);
     return refusal.isEmpty();

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char kServiceFileName[] = "TDR4Service.TDR4";
+constexpr char kRefusalReason[] = "TDR4HalvrcLastErrorMsg";
 
 template <class Acceptor>
 void registerAcceptor(int id)
@@ -43,6 +44,17 @@ void answerNVAMessage(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>&
 {
     answer->SetMessageId(messageId);
     TDRNVAChatClient::GetInstance().sendMessageToNVA(answer, nullptr);
+}
+
+bool openNVAProject(const QString& path, bool showProgress)
+{
+    setSystemOption(kRefusalReason, {});
+    if (TDRServiceMgr::openFile(serviceManager(), path, showProgress, false))
+        return true;
+    const QString reason = systemOption(kRefusalReason).toString();
+    qWarning().noquote() << "The project" << path
+                         << "was not opened:" << (reason.isEmpty() ? "refused" : reason);
+    return false;
 }
 
 void registerNVAMessageAcceptors()
@@ -81,6 +93,12 @@ QString TDROpenFileAcceptor::projectFolder(const QString& path)
 
 void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
 {
+    // The system would take the path only up to the NUL, and so another file.
+    if (path.contains(QChar(0))) {
+        qWarning().noquote() << "The project" << QString(path).replace(QChar(0), "\\0")
+                             << "was not opened: the path holds a NUL character";
+        return replyHandled(TDR4OpenFileHandled, messageId);
+    }
     setSystemOption("TDR4Service_FileName", "TDR4Service");
     if (const QString folder = projectFolder(path); !folder.isEmpty() && !QFileInfo(folder).isDir())
         forceDirectories(folder);
@@ -89,7 +107,7 @@ void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
     if (fileExists(path)) {
         if (!serviceManager()->isOpen(path)) {
             const BusyPhase busy(g_pHXVMainForm);
-            TDRServiceMgr::openFile(serviceManager(), path, serviceMode, false);
+            openNVAProject(path, serviceMode);
         }
     } else {
         bool created = false;

@@ -24,6 +24,10 @@ IHXVService* currentNVAService();
 /// Sends the answer to the message with the id.
 void answerNVAMessage(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>& answer);
 
+/// Opens the project of the path, without asking anything. A refusal is logged with its reason, since no box
+/// tells anyone.
+bool openNVAProject(const QString& path, bool showProgress);
+
 /// In service mode, registers an acceptor factory for each message id; in any other mode, none.
 void registerNVAMessageAcceptors();
 void unregisterNVAMessageAcceptors();

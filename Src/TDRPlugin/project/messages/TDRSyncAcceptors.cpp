@@ -171,7 +171,7 @@ void TDRRestoreTDRProjectAcceptor::accept(const QString& path, quint64 messageId
     bool opened = false;
     {
         const BusyPhase busy(g_pHXVMainForm);
-        opened = TDRServiceMgr::openFile(g_pHXVMainForm->serviceManager(), path, false, false);
+        opened = openNVAProject(path, false);
     }
     TDRRestoreTDRProjectResponser(messageId).respond(
         opened ? EnNVAMsgErrorCode::Success : EnNVAMsgErrorCode::Failed, {});
