@@ -221,6 +221,11 @@ TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
     EXPECT_THAT(log.text(), HasSubstr("was not opened: 工程文件格式非法"));
     EXPECT_EQ(exchange(20, 2, path("Missing.TDR4")).value("code"), 2);
     EXPECT_THAT(log.text(), HasSubstr("was not opened: 文件不存在，请检查"));
+    // The reason of the last failed check stays until another check fails; logging changes nothing of it.
+    EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "工程文件格式非法");
+    EXPECT_EQ(exchange(0, 3, writeProject(sample::gridBuilder(1, 1), "Good.TDR4")).value("code"), 10000);
+    ASSERT_TRUE(service());
+    EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "工程文件格式非法");
 }
 
 TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)

@@ -4,7 +4,7 @@
 #include "Host/store/Records.h"
 #include "host/ZNModel.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -35,16 +35,18 @@ std::optional<QJsonObject> parseJsonObject(const QByteArray& text, QString& erro
 
 std::optional<QJsonObject> readJsonObject(const QString& path, QString& error)
 {
-    if (const QFileInfo info(path); info.isFile() && info.size() > kLargestExchangeFile) {
-        error = QString("%1 has more than %2 bytes").arg(path).arg(kLargestExchangeFile);
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> bytes = readFile(path);
-    if (!bytes) {
+    QFile file(path);
+    if (!fileExists(path) || !file.open(QIODevice::ReadOnly)) {
         error = QString("%1 is missing or cannot be read").arg(path);
         return std::nullopt;
     }
-    return parseJsonObject(*bytes, error);
+    if (file.size() > kLargestExchangeFile) {
+        error = QString("%1 has more than %2 bytes").arg(path).arg(kLargestExchangeFile);
+        return std::nullopt;
+    }
+    // No further than the size checked, should the file grow meanwhile.
+    const QByteArray bytes = file.read(file.size());
+    return parseJsonObject(bytes, error);
 }
 
 HXVResult writeJsonObject(const QString& path, const QJsonObject& object)

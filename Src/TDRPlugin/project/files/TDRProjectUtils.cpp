@@ -63,10 +63,13 @@ SaveOutcome saveProjectAs(const QString& path)
     if (!service)
         return SaveOutcome::NotSaved;
     // The system would cut the name at a NUL; and a file of another kind is not ours to replace.
-    if (path.contains(QChar(0))
-        || (QFileInfo::exists(path) && !HXVProjectFileUtils::isProjectPackage(path))) {
+    if (path.contains(QChar(0))) {
         TDRProjectUtils::reportWriteFailure(
-            HXVResult::failure(fileText("%1 不是工程文件").arg(QString(path).replace(QChar(0), "\\0"))));
+            HXVResult::failure(fileText("%1 含有空字符").arg(QString(path).replace(QChar(0), "\\0"))));
+        return SaveOutcome::Failed;
+    }
+    if (QFileInfo::exists(path) && !HXVProjectFileUtils::isProjectPackage(path)) {
+        TDRProjectUtils::reportWriteFailure(HXVResult::failure(fileText("%1 不是工程文件").arg(path)));
         return SaveOutcome::Failed;
     }
     const BusyPhase busy(g_pHXVMainForm);

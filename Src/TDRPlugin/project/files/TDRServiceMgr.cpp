@@ -131,7 +131,7 @@ bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path,
     if (!refusal.isEmpty() && interactive)
         inform(refusal);
     else if (!refusal.isEmpty())
-        setSystemOption("TDR4HalvrcLastErrorMsg", refusal); // for whoever drives the open
+        qWarning().noquote() << "The project" << path << "was not opened:" << refusal; // nobody else to tell
     if (missing)
         updateRecentFiles(manager, path);
     return refusal.isEmpty();

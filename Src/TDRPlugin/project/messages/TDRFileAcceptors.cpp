@@ -48,13 +48,17 @@ void answerNVAMessage(quint64 messageId, const std::shared_ptr<TDRToNVAMessage>&
 
 bool openNVAProject(const QString& path, bool showProgress)
 {
+    // The reason stays what it was unless this open stores one of its own.
+    const QVariant earlier = systemOption(kRefusalReason);
     setSystemOption(kRefusalReason, {});
-    if (TDRServiceMgr::openFile(serviceManager(), path, showProgress, false))
-        return true;
+    const bool opened = TDRServiceMgr::openFile(serviceManager(), path, showProgress, false);
     const QString reason = systemOption(kRefusalReason).toString();
-    qWarning().noquote() << "The project" << path
-                         << "was not opened:" << (reason.isEmpty() ? "refused" : reason);
-    return false;
+    if (reason.isEmpty())
+        setSystemOption(kRefusalReason, earlier);
+    if (!opened)
+        qWarning().noquote() << "The project" << path
+                             << "was not opened:" << (reason.isEmpty() ? "refused" : reason);
+    return opened;
 }
 
 void registerNVAMessageAcceptors()
