@@ -152,6 +152,26 @@ TEST_F(CivilImportTest, AStandardFloorIsSplitIntoStoreysThatStandAlone)
     EXPECT_EQ(objectsOf(floors[3]), objectsOf(floors[4]));
 }
 
+TEST_F(CivilImportTest, AFullFloorListLeavesTheStoreysThatItCannotTakeInTheStandardFloor)
+{
+    constexpr int kStoreys = 1200;
+    open([](IHXVService& project) {
+        sample::gridBuilder(2, 1)(project);
+        project.model()->floors()[0]->setStandardCount(kStoreys);
+    });
+    const QList<IHXVFloor*> floors = service()->model()->floors();
+    EXPECT_EQ(floors.size(), 1000);
+    int storeys = 0;
+    for (const IHXVFloor* floor : floors)
+        storeys += floor->standardCount();
+    EXPECT_EQ(storeys, kStoreys + 1);
+    EXPECT_EQ(floors[998]->standardCount(), kStoreys - 998);
+    const QStringList seen = user.takeSeen();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].startsWith("楼层已满，以下标准层未能全部拆分：") && seen[0].endsWith("（还有202层）"))
+        << seen[0];
+}
+
 TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)
 {
     const auto expectRefusal = [&](Code code, const QString& text) {
