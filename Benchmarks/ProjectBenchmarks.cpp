@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "Host/store/Files.h"
+#include "Sample/Sample.h"
 #include "project/files/TDRServiceMgr.h"
 
 #include <QRegularExpression>
@@ -86,7 +87,31 @@ void showFloor(benchmark::State& state, Size size)
     }
 }
 
+/// Opens one floor that stands for as many storeys as the size has floors, which makes them all.
+void splitStandardFloor(benchmark::State& state, Size size)
+{
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("Standard%1x%2.TDR4").arg(size.floors).arg(size.grid));
+    const auto standard = [size](IHXVService& service) {
+        sample::gridBuilder(1, size.grid)(service);
+        service.model()->floors().first()->setStandardCount(size.floors);
+    };
+    if (!fileExists(file) && !sample::write(file, standard))
+        qFatal("Cannot write the sample");
+    const QString copy = QDir::temp().filePath("Standard.TDR4");
+    for (auto _ : state) {
+        untimed(state, [&] {
+            closeProject();
+            copyFile(file, copy, true);
+        });
+        workbench().projects().openProject(copy);
+    }
+    if (workbench().window().currentService()->model()->floors().size() != size.floors)
+        state.SkipWithError("The floor was not split");
+}
+
 const Case kOpen("Open", kWholeProject, openProject, openFloor);
+const Case kSplitStandardFloor("SplitStandardFloor", kWholeProject, splitStandardFloor);
 const Case kSave("Save", kWholeProject, saveProject, saveFloor);
 const Case kShowFloor("ShowFloor", kOneFloor, showFloor);
 

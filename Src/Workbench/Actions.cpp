@@ -80,7 +80,7 @@ host::ActionTable workbenchActions()
         // Beams.
         {u"TDR_BeamSameNameYWBZCheckAc", u"原位标注校核", u"card-checklist", "TDRCMD_EDIT_SAMENAMEBEAMYWBZCHECK"},
         {u"TDR_BeamSameNameCalcResultCheckAc", u"计算结果校核", u"clipboard-data", "TDRCMD_EDIT_SAMENAMEBEAMCALCRESULTCHECK"},
-        {u"CVK_DisplayDirAc", u"显示方向", u"arrow-right", "ZNCMD_DISPLAYDIR"},
+        {u"CVK_DisplayDirAc", u"显示方向", u"arrow-right", kNeedsFullHost},
         {u"TDR_EditBeamNumberAc", u"梁编号", u"sort-numeric-down", "TDRCMD_EDIT_BeamNumber"},
         {u"TDR_EditBeamCADTransAc", u"导出料单", u"table", "TDRCMD_EDIT_EXPORTTOTDR3"},
 

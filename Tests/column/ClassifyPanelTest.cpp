@@ -136,6 +136,18 @@ TEST_F(ClassifyPanelTest, RemovalTakesTheSelectedTilesDespiteSeparators)
     EXPECT_EQ(history()->undoCount(), 0);
 }
 
+TEST_F(ClassifyPanelTest, AGroupedModelShowsASortAtOnce)
+{
+    addGroup("A", {{0, 0}, {1, 0}, {2, 1}});
+    TDRGroupColumnListModel grouped;
+    TDRColumnGroupClassifyWidget panel;
+    grouped.m_pView = panel.itemsView();
+    show(panel, grouped);
+    EXPECT_EQ(rows(grouped), "KZ1 KZ2 | KZ3");
+    fromMenu(panel.itemsView(), "按编号排序");
+    EXPECT_EQ(rows(grouped), "KZ2 KZ1 | KZ3");
+}
+
 TEST_F(ClassifyPanelTest, BeamsKeepTheirOrderAndLockAsChains)
 {
     const QList<IHXVElementDrawObj*> beams = objects(TElementType::Beam);

@@ -164,6 +164,20 @@ TEST_F(ColumnCalculateWindowTest, AddsPickedColumnsOfTheSameGroupToAFolder)
     EXPECT_THAT(shownIds(), ElementsAre(column(kInner)->id()));
     EXPECT_EQ(folders()->classificationAt(1)->items().size(), 1);
 
+    // Undo and redo leave a running pick alone, with its mode and its tint.
+    click("pickColomuBtn");
+    redo();
+    EXPECT_TRUE(plan()->picker().isPicking());
+    escape();
+    chooseForFolder(0, "添加柱");
+    undo();
+    EXPECT_TRUE(plan()->picker().isPicking());
+    EXPECT_FALSE(toolWindow()->isVisible());
+    EXPECT_EQ(tint(), 255);
+    pick({other});
+    EXPECT_EQ(other->properties()->stringValue(u"CalcClassification"), "甲");
+    EXPECT_EQ(tint(), 0);
+
     chooseForFolder(0, "添加柱");
     HXVModellessMgr::getInstance()->onBeforeClose();
     EXPECT_EQ(tint(), 0);

@@ -2,6 +2,7 @@
 #include "column/panel/TDRColumnDirButton.h"
 #include "column/panel/TDRColumnDragListModel.h"
 #include "column/panel/TDRColumnEditClassifyWidget.h"
+#include "common/HostUtils.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -158,6 +159,24 @@ TEST_F(FoldersTest, ANewFolderNeedsAFreeName)
     folders->selectClassification(2);
     EXPECT_EQ(panel.currentIndex(), 2);
     EXPECT_EQ(tiles.rowCount(), 4);
+}
+
+TEST_F(FoldersTest, InSilentModeNoNameIsAskedForAndNoFolderAdded)
+{
+    bool asked = false;
+    user.onDialog = [&](QDialog* dialog) {
+        asked = true;
+        dialog->reject();
+    };
+    setSystemOption("SilentForAll", true);
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(panel.findChild<QPushButton*>("m_pAddButton"), Qt::LeftButton);
+    settle();
+    const std::string said = testing::internal::GetCapturedStderr();
+    setSystemOption("SilentForAll", false);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(panel.classificationCount(), 2);
+    EXPECT_THAT(said, testing::HasSubstr("静默模式下不能添加分类"));
 }
 
 TEST_F(FoldersTest, OnlyEmptyFoldersAreDeleted)

@@ -199,12 +199,22 @@ TEST_F(HoopWindowTest, AddedColumnsAreTheOnesListedAndSaved)
     EXPECT_EQ(stored(rejected), "100/200:9,0");
 }
 
-TEST_F(HoopWindowTest, LoadingDropsTheSettingsOfSpacingsThatAreGone)
+TEST_F(HoopWindowTest, LoadingKeepsTheSettingsOfSpacingsThatAreGoneForAnUndo)
 {
-    store()->create(column(kInner)->id(), "150", "1", "0", "0", "0", "0", "0", {});
-    store()->create(column(kInner)->id(), "100/200", "2", "0", "0", "0", "0", "0", {});
-    load({column(kInner)});
-    EXPECT_EQ(stored(column(kInner)), "100/200:2,0");
+    IHXVProperties* element = column(kCorner)->element()->properties();
+    const QString hoops = element->stringValue(u"HoopBar");
+    element->setString(u"HoopBar", "C10@100/200(4*4)+C8@150", Notify);
+    store()->create(column(kCorner)->id(), "150", "1", "0", "0", "0", "0", "0", {});
+    store()->create(column(kCorner)->id(), "100/200", "2", "0", "0", "0", "0", "0", {});
+    service()->commandLog()->beginEntry();
+    element->setString(u"HoopBar", hoops, Notify);
+    service()->commandLog()->endEntry("撤消 箍筋", "恢复 箍筋");
+
+    loadAndChoose({column(kCorner)});
+    EXPECT_THAT(rows(), ElementsAre("基础定位 100/200 2 0 0 0 0 0"));
+    EXPECT_EQ(stored(column(kCorner)), "150:1,0 100/200:2,0");
+    undo();
+    EXPECT_THAT(rows(), ElementsAre("基础定位 150 1 0 0 0 0 0", "基础定位 100/200 2 0 0 0 0 0"));
 }
 
 TEST_F(HoopWindowTest, AnUnmarkedColumnClosesTheWindow)

@@ -3,6 +3,9 @@
 #include "numbering/TDRColumnNumberFrm.h"
 #include "support/WorkbenchTest.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -23,6 +26,17 @@ sample::Builder columnsAt(const QVector<QPointF>& places)
 }
 
 const QVector<QPointF> kRowOfThree{{0, 0}, {6000, 0}, {12000, 0}};
+
+/// A window of fixed size that the primary screen is too small for.
+class TooLargeWindow : public TDRToolWindow
+{
+public:
+    TooLargeWindow(IHXVService* service, QWidget* parent, QSize preferred)
+        : TDRToolWindow(service, parent)
+    {
+        setUpFrame(preferred, preferred, FixedSize);
+    }
+};
 
 class ColumnNumberingTest : public WorkbenchTest
 {
@@ -188,6 +202,10 @@ TEST_F(ColumnNumberingTest, TheWindowFitsTheScreenAndKeepsItsPlace)
     auto* frame = toolWindow<TDRColumnNumberFrm>();
     EXPECT_EQ(frame->size(), QSize(310, 570));
     EXPECT_EQ(frame->maximumSize(), frame->minimumSize());
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const TooLargeWindow tooLarge(service(), &window(), screen + QSize(100, 100));
+    EXPECT_LT(tooLarge.height(), screen.height());
+    EXPECT_EQ(tooLarge.maximumSize(), tooLarge.size());
 
     frame->resizeWhenScreenGeometryChanged({0, 0, 300, 500});
     EXPECT_EQ(frame->size(), QSize(270, 400));

@@ -3,6 +3,7 @@
 #include "Host/ui/Ribbon.h"
 #include "Workbench/Actions.h"
 #include "host/HXVControls.h"
+#include "host/HXVCore.h"
 
 #include <QToolButton>
 
@@ -87,16 +88,26 @@ TEST_F(EveryButtonTest, EachOpensItsWindowAndLetsItGo)
         }
     }
     // Every action whose command this workbench has is on the ribbon for some kind, but the return to the BIM
-    // host, which shows only under it; the Qt notice, which is in the help menu; and the beams' directions,
-    // which a check box of the beam windows shows.
+    // host, which shows only under it, and the Qt notice, which is in the help menu.
     QStringList missed;
     for (const host::ActionConfig& action : workbenchActions()) {
         const QString id = action.id.toString();
         if (*action.command && !pressed.contains(id) && id != "TDR4SRV_ExportToHalvarcAc"
-            && id != "CVK_AboutQtAc" && id != "CVK_DisplayDirAc")
+            && id != "CVK_AboutQtAc")
             missed << id;
     }
     EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+TEST_F(EveryButtonTest, EachCommandOfTheTableIsRegistered)
+{
+    open();
+    QStringList unregistered;
+    for (const host::ActionConfig& action : workbenchActions()) {
+        if (*action.command && !HXVCustomFunctionImp::getInstance()->customFunction(action.command))
+            unregistered << action.id.toString();
+    }
+    EXPECT_THAT(unregistered, testing::IsEmpty());
 }
 
 } // namespace

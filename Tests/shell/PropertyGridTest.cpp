@@ -74,6 +74,15 @@ TEST_F(PropertyGridTest, AnEnteredNumberIsSplit)
             EXPECT_EQ(shown("编号"), entered);
         }
     }
+
+    // A column stores its number trimmed, and its parts add up to what is stored.
+    IHXVElementDrawObj* column = objects(Column).first();
+    SplitNumber{"L", "1", ""}.writeTo(column);
+    select({column});
+    EXPECT_EQ(enter("编号", " KZ5 "), "");
+    const SplitNumber number = SplitNumber::of(column);
+    EXPECT_EQ(number.prefix + '|' + number.content + '|' + number.suffix, "KZ|5|");
+    EXPECT_EQ(column->properties()->stringValue(SplitNumber::kWhole), "KZ5");
 }
 
 TEST_F(PropertyGridTest, BeamHeightsAreSetForManyColumnsAsOneStepOrReadAgain)

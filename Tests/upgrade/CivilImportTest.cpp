@@ -1,3 +1,4 @@
+#include "Host/model/ModelBuilder.h"
 #include "Host/rebar/GatherCalculation.h"
 #include "Host/rebar/column/Columns.h"
 #include "Host/store/Files.h"
@@ -150,6 +151,37 @@ TEST_F(CivilImportTest, AStandardFloorIsSplitIntoStoreysThatStandAlone)
     EXPECT_THAT(objectsOf(floors[1]), testing::Not(IsEmpty()));
     EXPECT_EQ(objectsOf(floors[2]), objectsOf(floors[4]));
     EXPECT_EQ(objectsOf(floors[3]), objectsOf(floors[4]));
+}
+
+TEST_F(CivilImportTest, AFullFloorListLeavesTheStoreysThatItCannotTakeInTheStandardFloor)
+{
+    // The region has room for two more floors.
+    constexpr int kFloors = 998;
+    constexpr int kStoreys = 5;
+    open([](IHXVService& project) {
+        sample::gridBuilder(1, 1)(project);
+        host::ModelBuilder builder(project.model());
+        const double height = project.model()->floors()[0]->height();
+        for (int storey = kStoreys + 1; storey < kFloors + kStoreys; ++storey)
+            builder.addFloor(QStringLiteral("第%1层").arg(storey), height * (storey - 1), height);
+        project.model()->floors()[0]->setStandardCount(kStoreys);
+    });
+    const QList<IHXVFloor*> floors = service()->model()->floors();
+    ASSERT_EQ(floors.size(), 1000);
+    int storeys = 0;
+    for (const IHXVFloor* floor : floors)
+        storeys += floor->standardCount();
+    EXPECT_EQ(storeys, kFloors - 1 + kStoreys);
+    EXPECT_EQ(floors[2]->standardCount(), kStoreys - 2);
+    EXPECT_EQ(floors[3]->bottomElevation(), floors[0]->height() * kStoreys);
+    const int columns = floors[2]->drawObjs({TElementType::Column}).size();
+    EXPECT_GT(columns, 0);
+    for (const IHXVFloor* floor : floors.mid(0, 2))
+        EXPECT_EQ(floor->drawObjs({TElementType::Column}).size(), columns);
+    const QStringList seen = user.takeSeen();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].startsWith("楼层已满，以下标准层未能全部拆分：") && seen[0].endsWith("（还有3层）"))
+        << seen[0];
 }
 
 TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)

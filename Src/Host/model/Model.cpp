@@ -13,14 +13,20 @@ Model::Model(vtx::CDatabase& database)
 
 QList<IHXVFloor*> Model::floors()
 {
-    QList<IHXVFloor*> floors;
+    // Each elevation read once, since this is asked for every column of a model with many floors.
+    std::vector<std::pair<double, IHXVFloor*>> byElevation;
     for (const HXVDBRecord record : table(u"Floor").GetAllRecords()) {
-        if (record.id() >= 0)
-            floors << floorOf(record);
+        if (record.id() >= 0) {
+            IHXVFloor* floor = floorOf(record);
+            byElevation.emplace_back(floor->bottomElevation(), floor);
+        }
     }
-    std::stable_sort(floors.begin(), floors.end(), [](const IHXVFloor* a, const IHXVFloor* b) {
-        return a->bottomElevation() < b->bottomElevation();
-    });
+    std::stable_sort(byElevation.begin(), byElevation.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<IHXVFloor*> floors;
+    floors.reserve(int(byElevation.size()));
+    for (const auto& [elevation, floor] : byElevation)
+        floors << floor;
     return floors;
 }
 

@@ -240,8 +240,11 @@ void CVKEDOCopyToFloorsOperator::doAfterCopy() const
 {
     host::Model& model = host::Model::of(m_model);
     const host::ScopedEdit edit(*model.database());
-    for (const IHXVFloor* floor : model.floors()) {
-        const IHXVFloor* next = host::floorAbove(model, floor->id(), 1);
+    // Sorted once, for a model can have a thousand floors.
+    const QList<IHXVFloor*> floors = model.floors();
+    for (int i = 0; i < floors.size(); ++i) {
+        const IHXVFloor* floor = floors[i];
+        const IHXVFloor* next = floors.value(i + 1);
         for (const IHXVElementDrawObj* column :
              floor->drawObjs({TElementType::Column, TElementType::OtherColumn})) {
             for (const ITDRColumnStraightBar bar : host::straightBarsOf(column)) {

@@ -32,7 +32,7 @@ void TDRToolWindow::setUpFrame(QSize preferred, QSize minimum, Traits traits)
     fitToScreen(preferred, minimum, primary->availableGeometry());
     m_traits = traits;
     if (traits & FixedSize)
-        setMaximumSize(preferred);
+        setMaximumSize(size());
     if (traits & FollowsPrimaryScreen)
         connect(primary, &QScreen::geometryChanged, this, &TDRToolWindow::resizeWhenScreenGeometryChanged);
 

@@ -11,7 +11,7 @@ class TDRToolWindow : public HXVDialog
 
 public:
     enum Trait {
-        FixedSize = 0x1,            ///< cannot grow beyond the preferred size
+        FixedSize = 0x1,            ///< cannot grow beyond the size that it was fitted to
         RefitsOnResize = 0x2,       ///< to the primary screen
         RefitsToOwnScreen = 0x4,    ///< on a resize, to the screen that holds it
         FollowsPrimaryScreen = 0x8, ///< when that changes its geometry

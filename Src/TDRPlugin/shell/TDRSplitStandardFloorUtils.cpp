@@ -2,6 +2,8 @@
 
 #include "common/Guards.h"
 #include "host/FloorCopy.h"
+#include "host/HXVControls.h"
+#include "host/HXVWidgets.h"
 #include "project/files/TDRProjectUtils.h"
 
 #include <QDebug>
@@ -15,18 +17,21 @@ bool isStandardFloor(const IHXVFloor* floor)
     return floor->standardCount() >= 2;
 }
 
-void makeFloorNameUnique(const HXVFloorList& list, IHXVFloor* floor)
+/// The names of the floors of a list, each with the number of floors that bear it.
+using NameCounts = QHash<QString, int>;
+
+/// Keeps the floor's name when no other floor has it, and else adds "-1", "-2", ... until none has.
+void makeFloorNameUnique(NameCounts& names, IHXVFloor* floor)
 {
-    QSet<QString> taken;
-    for (const IHXVFloor* other : list.floors()) {
-        if (other != floor)
-            taken << other->name();
-    }
-    QString candidate = floor->name();
-    for (int counter = 1; taken.contains(candidate); ++counter)
-        candidate = QStringLiteral("%1-%2").arg(floor->name(), QString::number(counter));
-    if (candidate != floor->name())
+    const QString name = floor->name();
+    if (--names[name] == 0)
+        names.remove(name);
+    QString candidate = name;
+    for (int counter = 1; names.contains(candidate); ++counter)
+        candidate = QStringLiteral("%1-%2").arg(name, QString::number(counter));
+    if (candidate != name)
         floor->setName(candidate);
+    ++names[candidate];
 }
 
 /// A new floor renumbers the storeys from itself outwards, away from the ground.
@@ -34,20 +39,23 @@ void resetName(HXVFloorList& list, IHXVFloor* floor)
 {
     list.update();
     const QList<IHXVFloor*>& floors = list.floors();
+    // Counted once and kept up to date, since a list can have a thousand floors.
+    NameCounts names;
+    for (const IHXVFloor* each : floors)
+        ++names[each->name()];
     const int index = floors.indexOf(floor);
     const bool underground = index < floors.indexOf(list.groundFloor());
     const int end = underground ? index + 1 : floors.indexOf(list.topFloor());
     for (int i = underground ? 0 : index; i < end; ++i)
-        makeFloorNameUnique(list, floors[i]);
+        makeFloorNameUnique(names, floors[i]);
 }
 
-/// Gives the new floors.
+/// Gives the new floors. When the list is full, the standard floor keeps the storeys that it could not make.
 QVector<IHXVFloor*> DoCopyFloor(IHXVService* service, HXVFloorList& list, IHXVFloor* standard)
 {
     const RBQFloorBarSetting barSettings =
         RBQFloorBarSettingWriter::creatRBQFloorBarSettingObj(service->model()->database());
     const int count = standard->standardCount();
-    standard->setStandardCount(1);
     const int index = list.floors().indexOf(standard);
 
     QVector<IHXVFloor*> created;
@@ -56,6 +64,8 @@ QVector<IHXVFloor*> DoCopyFloor(IHXVService* service, HXVFloorList& list, IHXVFl
         if (!floor)
             break;
         floor->setValues(standard->values());
+        // Before the storeys above are lifted, which go by the count.
+        standard->setStandardCount(count - created.size() - 1);
         barSettings.copyCurFloorToOtherFloors(standard, {floor});
         resetName(list, floor);
         created << floor;
@@ -111,6 +121,7 @@ void TDRSplitStandardFloorUtils::splitStandardFloor(IHXVService* service)
     if (std::none_of(floors.begin(), floors.end(), isStandardFloor))
         return;
 
+    QStringList unsplit;
     {
         const ModelEdit edit(service->model());
         for (HXVFloorList& list : HXVFloorList::listsOf(service->model())) {
@@ -119,9 +130,16 @@ void TDRSplitStandardFloorUtils::splitStandardFloor(IHXVService* service)
                     continue;
                 if (const QVector<IHXVFloor*> created = DoCopyFloor(service, list, floor); !created.isEmpty())
                     DoCopyElementStdFloor(service, floor->id(), created);
+                if (isStandardFloor(floor))
+                    unsplit << QStringLiteral("%1（还有%2层）")
+                                   .arg(floor->name(), QString::number(floor->standardCount()));
             }
         }
     }
+    if (!unsplit.isEmpty())
+        HXVMessageBox::warning(
+            g_pMainWindow, "提示",
+            QStringLiteral("楼层已满，以下标准层未能全部拆分：%1").arg(unsplit.join("、")));
     if (const HXVResult saved = HXVProjectUtils::save(service->project()); !saved)
         TDRProjectUtils::reportWriteFailure(saved);
 }

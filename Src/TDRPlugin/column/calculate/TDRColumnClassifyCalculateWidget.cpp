@@ -175,7 +175,6 @@ void TDRColumnClassifyCalculateWidget::loadColumns(const std::vector<IHXVElement
         m_fillColors.keep(column);
     }
     buildStructFloorHeightGroups(marked);
-    claimHostSelection();
     clearHostSelection();
 
     if (QListWidgetItem* largest = ui->structFloorHeightListWidget->item(1)) {
@@ -254,7 +253,6 @@ void TDRColumnClassifyCalculateWidget::addStructFloorHeightItem(const QString& k
 
 void TDRColumnClassifyCalculateWidget::onStructFloorHeightItemClicked(QListWidgetItem* item)
 {
-    claimHostSelection();
     clearHostSelection();
     const QString key = item->data(FloorHeightRole::Key).toString();
     const auto classification = m_classificationMap.find(key);
@@ -346,7 +344,6 @@ void TDRColumnClassifyCalculateWidget::onClassificationSelected(TDRClassifyGroup
 
 void TDRColumnClassifyCalculateWidget::onCloumnSelectedNotify()
 {
-    claimHostSelection();
     const PausedBarListener paused(m_pDiagramWidget);
     const QList<TDRClassifyItemData*> tiles = m_pEditClassifyWidget->selectedItems();
     m_pDiagramWidget->clearData();
@@ -465,7 +462,6 @@ void TDRColumnClassifyCalculateWidget::showFolderAfterUndoRedo(const TDRColumnAr
 
 void TDRColumnClassifyCalculateWidget::showDiagramForGroup(const TDRClassifyGroupData* group)
 {
-    claimHostSelection();
     // Not the list's selected row, which the arrow keys move without showing its group.
     if (m_curFloorHeight && group)
         showInDiagram(*m_curFloorHeight, ordered(group->edoIds()));
@@ -604,11 +600,6 @@ QList<IHXVElementDrawObj*> TDRColumnClassifyCalculateWidget::findColumns(const I
 TDRColumnCalcClassficationWidget* TDRColumnClassifyCalculateWidget::folders() const
 {
     return m_pEditClassifyWidget->calcClassificationWidget();
-}
-
-void TDRColumnClassifyCalculateWidget::claimHostSelection()
-{
-    m_pService->commandManager()->interruptCommand(IHXVCommandManager::AsIfEscape);
 }
 
 void TDRColumnClassifyCalculateWidget::clearHostSelection()

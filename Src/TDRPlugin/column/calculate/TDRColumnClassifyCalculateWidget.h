@@ -88,8 +88,6 @@ private:
     IHXVElementDrawObj* findColumn(qint64 id) const;
     QList<IHXVElementDrawObj*> findColumns(const Ids& ids) const;
     TDRColumnCalcClassficationWidget* folders() const;
-    /// Ends the host's running command, which would take a change of the selection for a pick.
-    void claimHostSelection();
     void clearHostSelection();
 
     const std::unique_ptr<Ui::TDRColumnClassifyCalculateWidget> ui;

@@ -269,7 +269,8 @@ void TDRColumnSetLocationHoopBarCountWidget::loadHoopBarCounts()
     }
 }
 
-/// Also deletes what is stored for spacings that the column no longer has.
+/// Leaves out what is stored for spacings that the column no longer has. Those settings stay in the store,
+/// where they count for nothing, so that an undo of the hoop text finds them again.
 std::vector<Record> TDRColumnSetLocationHoopBarCountWidget::loadRecords(const IHXVElementDrawObj* column)
 {
     std::vector<Record> records;
@@ -285,10 +286,8 @@ std::vector<Record> TDRColumnSetLocationHoopBarCountWidget::loadRecords(const IH
     }
     for (const auto& setting : m_pLocationContainer->getLocationHoopBarList(column->id())) {
         const auto record = find(setting.getSpace());
-        if (record == records.end()) {
-            m_pLocationContainer->deleteBySpace(column->id(), setting.getSpace());
+        if (record == records.end())
             continue;
-        }
         *record = {{setting.getSpace(), setting.getRemark(), record->value, setting.getColumnId()},
                    setting.getOuterHoopBaseInside(),
                    setting.getOuterHoopBaseTop(),

@@ -280,6 +280,9 @@ void ClassifyController::sortAndRemember(SortType type, const UndoTexts& texts)
     const ModelEdit edit(m_pService->model());
     const ModelReset reset(m_pItemsModel);
     sortTiles(group, type);
+    // A grouped model shows a copy, which has to be taken again.
+    if (m_pItemsModel->rowCount() > 0)
+        m_pItemsModel->setGroup(group);
     for (IHXVElementDrawObj* edo : liveEdosOf(m_pService, group))
         edo->properties()->setInt(kSortType, type, Notify);
 }

@@ -2,6 +2,7 @@
 
 #include "TDRColumnDirButton.h"
 #include "TDRInputDialog.h"
+#include "common/HostUtils.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -109,6 +110,11 @@ void TDRColumnEditClassifyWidget::onAddCatalog()
 {
     if (classificationCount() == 0)
         return;
+    if (isSilentForAll()) {
+        // The name would have to be asked for.
+        fprintf(stderr, "%s\n", qUtf8Printable(QStringLiteral("静默模式下不能添加分类")));
+        return;
+    }
     TDRInputDialog dialog;
     dialog.setNames(takenClassificationNames(*m_pCalcWidget->calcClassification()));
     dialog.setLabelText("请输入分类名:");

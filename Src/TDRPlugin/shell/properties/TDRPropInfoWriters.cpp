@@ -123,10 +123,11 @@ bool TDRColumnPropInfoWriter::writePropValue(const HXVPropertyPtr& prop, const Q
     IHXVEObject* object = prop->owner()->object();
     if (!validatePropValue(prop, value, error) || !object)
         return false;
-    if (prop->schema()->name() == SplitNumber::kWhole)
-        setSplitCodeNumber(object, value);
-
+    // Split what is stored, or the parts would not add up to the number.
     QString text = value.trimmed();
+    if (prop->schema()->name() == SplitNumber::kWhole)
+        setSplitCodeNumber(object, text);
+
     IHXVElementDrawObj* column = drawnObjectOf(*prop);
     if (text.isEmpty() && !column) {
         if (asksForDefault(*prop, text))
