@@ -192,7 +192,7 @@ void MainWindow::onServiceChanged(int code)
         QTimer::singleShot(0, this, [this] {
             HXVMessageBox::warning(this, "工作文件无法写入",
                                    "工作文件夹无法写入，可能是磁盘已满。在腾出空间之前，修改只在内存中，"
-                                   "程序此时异常退出会丢失这些修改。请腾出空间，或把工程另存到别处。");
+                                   "程序此时异常退出会丢失这些修改。请先腾出空间：保存也要写这些文件。");
         });
         return;
     }
