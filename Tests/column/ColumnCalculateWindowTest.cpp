@@ -178,6 +178,18 @@ TEST_F(ColumnCalculateWindowTest, AddsPickedColumnsOfTheSameGroupToAFolder)
     EXPECT_EQ(other->properties()->stringValue(u"CalcClassification"), "甲");
     EXPECT_EQ(tint(), 0);
 
+    // What the user has picked so far stays the pick's, whatever the window shows again after an undo.
+    folders()->selectClassification(0);
+    panel()->itemsView()->selectAll();
+    ASSERT_TRUE(chooseForTiles("锁定"));
+    click("pickColomuBtn");
+    service()->state()->selection()->add(column(kStopsEarly));
+    undo();
+    EXPECT_TRUE(plan()->picker().isPicking());
+    EXPECT_THAT(service()->state()->selection()->objects(), ElementsAre(column(kStopsEarly)));
+    pick({});
+    EXPECT_THAT(groups(), ElementsAre("-1.50 1500 0 3600 600 0 0: 1"));
+
     chooseForFolder(0, "添加柱");
     HXVModellessMgr::getInstance()->onBeforeClose();
     EXPECT_EQ(tint(), 0);

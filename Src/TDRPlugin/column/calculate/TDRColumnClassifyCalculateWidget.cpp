@@ -13,6 +13,7 @@
 #include "host/TDRProgressDialog.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -421,6 +422,24 @@ void TDRColumnClassifyCalculateWidget::refreshUIAfterUndoRedo()
     m_pDiagramWidget->loadEdoViewOperData();
     if (!m_pCurClassification)
         return;
+
+    // While a pick runs, the host selection is what the user has picked so far: the refresh gives it back.
+    std::optional<std::vector<qint64>> picked;
+    if (m_pService->commandManager()->runningCommandName() != "ZNCMD_DEFAULT") {
+        picked.emplace();
+        for (const IHXVElementDrawObj* object : m_pService->state()->selection()->objects())
+            picked->push_back(object->id());
+    }
+    const auto givePickedBack = qScopeGuard([&] {
+        if (!picked)
+            return;
+        const SelectionUpdate selection(m_pService);
+        selection->clear();
+        for (const qint64 id : *picked) {
+            if (IHXVElementDrawObj* object = findColumn(id))
+                selection->add(object);
+        }
+    });
 
     const SelectionUpdate selection(m_pService);
     refillCurrentClassification();
