@@ -204,6 +204,34 @@ TEST_F(ProjectFileTest, AKilledProcessLosesNoFinishedEditAndKeepsNoHalfOfOne)
     EXPECT_THAT(workFolders(), IsEmpty());
 }
 
+TEST_F(ProjectFileTest, EditsAnsweredWhileTheWorkFilesCannotBeWrittenReachThemWhenRoomComesBack)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 4));
+    crashDuring([&](const auto& ready) {
+        const auto service = openProject(file);
+        vtx::CDatabase& database = *service->project()->database();
+        {
+            const FullDisk disk(1000);
+            for (IHXVElementDrawObj* column : columnsOf(*service)) {
+                const host::ScopedEdit edit(database);
+                column->properties()->setInt(u"SortType", 7, Notify);
+            }
+            QCoreApplication::processEvents(); // as the workbench does after each edit, on the full disk
+                                               // still
+        }
+        // From here on there is no edit and no save to take them along; a kill before they are written fails.
+        std::ignore = QTest::qWaitFor(
+            [&] { return dump(*vtx::CDatabase::Open(database.FileName())) == dump(database); }, 10000);
+        ready();
+        pause();
+    });
+
+    const auto service = openProject(file, true);
+    ASSERT_TRUE(service);
+    for (IHXVElementDrawObj* column : columnsOf(*service))
+        EXPECT_EQ(column->properties()->intValue(u"SortType"), 7);
+}
+
 TEST_F(ProjectFileTest, CrashDataBelongToTheVeryFileTheyCameFrom)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));

@@ -7,8 +7,18 @@
 #include <QFileInfo>
 
 namespace host {
+namespace {
 
-Connection::Connection() = default;
+/// Edits answered since the work files fell behind are lost in a crash, so room that comes back is used soon.
+constexpr int kRetryIntervalMs = 3000;
+
+} // namespace
+
+Connection::Connection()
+{
+    m_retry.setInterval(kRetryIntervalMs);
+    QObject::connect(&m_retry, &QTimer::timeout, &m_retry, [this] { retryFlush(); });
+}
 
 Connection::~Connection() = default;
 
@@ -110,7 +120,10 @@ HXVResult Connection::flush()
     }
     for (vtx::CDatabase* database : changed)
         markWritten(*database);
-    m_writingFails = false;
+    if (std::exchange(m_writingFails, false)) {
+        m_retry.stop();
+        qCInfo(lcStore) << "The work files are caught up";
+    }
     return HXVResult::success();
 }
 
@@ -132,8 +145,16 @@ void Connection::flushOrLog()
     if (const HXVResult result = flush(); !result) {
         qCWarning(lcStore).noquote() << "Cannot write the work files -" << result.reason();
         const bool first = !std::exchange(m_writingFails, true);
+        m_retry.start();
         m_observers.forEach([&](StoreObserver* observer) { observer->writingFailed(result, first); });
     }
+}
+
+/// Quietly: the failure has been told, and the next edit or save tells it again if it still fails.
+void Connection::retryFlush()
+{
+    if (!isEditing())
+        std::ignore = flush(); // the end of a running edit writes anyway
 }
 
 Connection::Write::Write(const vtx::CDatabase& database)

@@ -3,6 +3,7 @@
 #include "host/KSTW.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace host {
 
@@ -61,7 +62,8 @@ public:
     void endEdit();
     bool isEditing() const { return m_editDepth > 0; }
 
-    /// Writes all changes in one transaction. After a failure they stay pending.
+    /// Writes all changes in one transaction. After a failure they stay pending, and are tried again every
+    /// few seconds until a write succeeds.
     HXVResult flush();
     void flushLater();
 
@@ -85,6 +87,7 @@ private:
                                          const QString& alias);
     void leaveBatch();
     void flushOrLog();
+    void retryFlush();
 
     std::unique_ptr<Sqlite> m_sqlite; ///< null for a database without a file
     std::vector<vtx::CDatabase*> m_databases;
@@ -94,6 +97,7 @@ private:
     bool m_flushPosted = false;
     bool m_writingFails = false; ///< since the last write that succeeded
     QObject m_postedFlushContext;
+    QTimer m_retry; ///< runs while writing fails
 };
 
 } // namespace host
