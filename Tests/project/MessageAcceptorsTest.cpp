@@ -26,7 +26,11 @@ constexpr int kPatience = 20000;
 class Log
 {
 public:
-    Log() { s_previous = qInstallMessageHandler(&Log::note); }
+    Log()
+    {
+        s_text.clear();
+        s_previous = qInstallMessageHandler(&Log::note);
+    }
     ~Log() { qInstallMessageHandler(s_previous); }
 
     std::string text() const { return s_text.toStdString(); }
@@ -226,6 +230,25 @@ TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
     EXPECT_EQ(exchange(0, 3, writeProject(sample::gridBuilder(1, 1), "Good.TDR4")).value("code"), 10000);
     ASSERT_TRUE(service());
     EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "工程文件格式非法");
+}
+
+TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
+{
+    open();
+    const QString cut = path("Cut.TDR4") + QChar(0) + ".txt";
+    const QString shown = path("Cut.TDR4") + "\\0.txt";
+    const Log log;
+    exchange(20, 1, cut);
+    exchange(6, 2, cut);
+    exchange(26, 3, "1;" + cut);
+    exchange(20, 4, path("Missing.TDR4"));
+
+    const QString text = QString::fromStdString(log.text());
+    EXPECT_FALSE(text.contains(QChar(0)));
+    EXPECT_EQ(text.count("The project " + shown + " was not opened: 文件不存在，请检查\n"), 1);
+    EXPECT_EQ(text.count("The model exchange file " + shown + " was not imported: " + shown), 1);
+    EXPECT_EQ(text.count("was not opened"), 2) << text;
+    EXPECT_FALSE(text.contains("refused"));
 }
 
 TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)

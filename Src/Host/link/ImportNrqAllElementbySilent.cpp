@@ -1,6 +1,7 @@
 #include "Host/model/ElementKinds.h"
 #include "Host/model/Model.h"
 #include "Host/model/ModelBuilder.h"
+#include "Host/store/Files.h"
 #include "NrqFile.h"
 #include "host/CVKModelDAO.h"
 #include "host/HXVService.h"
@@ -144,7 +145,8 @@ QString lackingTable(IHXVModel* model, const host::NrqModel& file)
 bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QList<qint64>* importedIds)
 {
     if (!service) {
-        qWarning().noquote() << "The model exchange file" << path << "was not imported: no project is open";
+        qWarning().noquote() << "The model exchange file" << host::printable(path)
+                             << "was not imported: no project is open";
         return false;
     }
     IHXVModel* model = service->model();
@@ -155,13 +157,14 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
     QString error;
     const std::optional<host::NrqModel> file = host::readNrqFile(path, isKnownFloor, error);
     if (!file) {
-        qWarning().noquote() << "The model exchange file" << path << "was not imported:" << error;
+        qWarning().noquote() << "The model exchange file" << host::printable(path)
+                             << "was not imported:" << host::printable(error);
         return false;
     }
 
     if (const QString table = lackingTable(model, *file); !table.isEmpty()) {
-        qWarning().noquote() << "The model exchange file" << path << "was not imported: the project's table"
-                             << table << "is missing or damaged";
+        qWarning().noquote() << "The model exchange file" << host::printable(path)
+                             << "was not imported: the project's table" << table << "is missing or damaged";
         return false;
     }
 

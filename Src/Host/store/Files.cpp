@@ -105,11 +105,15 @@ bool HXVSystemUtils::isDirWriteable(const QString& folder)
 
 namespace host {
 
+QString printable(const QString& text)
+{
+    return QString(text).replace(QChar(0), "\\0");
+}
+
 HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
 {
     if (isCut(path))
-        return HXVResult::failure(
-            QStringLiteral("%1: 路径含有空字符").arg(QString(path).replace(QChar(0), "\\0")));
+        return HXVResult::failure(QStringLiteral("%1: 路径含有空字符").arg(printable(path)));
     const QFileInfo info(resolvedPath(path));
     const QByteArray target = QFile::encodeName(info.filePath());
     struct stat previous = {};

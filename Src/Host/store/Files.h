@@ -16,6 +16,9 @@ HXVResult writeFileSafely(const QString& path, const QByteArray& bytes);
 /// short. Call it only while nobody else can be writing the file.
 void removeTemporariesOf(const QString& path);
 
+/// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
+QString printable(const QString& text);
+
 /// Nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
 

@@ -29,6 +29,11 @@ RunType runType()
     return RunType(systemOption("TDR4RunType").toInt());
 }
 
+QString printable(const QString& text)
+{
+    return QString(text).replace(QChar(0), "\\0");
+}
+
 void processEventsWithoutInput()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);

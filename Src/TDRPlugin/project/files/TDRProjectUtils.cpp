@@ -65,7 +65,7 @@ SaveOutcome saveProjectAs(const QString& path)
     // The system would cut the name at a NUL; and a file of another kind is not ours to replace.
     if (path.contains(QChar(0))) {
         TDRProjectUtils::reportWriteFailure(
-            HXVResult::failure(fileText("%1 含有空字符").arg(QString(path).replace(QChar(0), "\\0"))));
+            HXVResult::failure(fileText("%1 含有空字符").arg(printable(path))));
         return SaveOutcome::Failed;
     }
     if (QFileInfo::exists(path) && !HXVProjectFileUtils::isProjectPackage(path)) {

@@ -85,12 +85,13 @@ void TDRServiceMgr::inform(const QString& text)
 
 // ---- Opening
 
-bool TDRServiceMgr::openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive)
+bool TDRServiceMgr::openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
+                             QString* refusal)
 {
     if (!checkPathLength(path))
         return false;
     const std::unique_lock lock(manager->openMutex, std::try_to_lock);
-    if (!lock || !checkFileIsFree(manager, path, interactive))
+    if (!lock || !checkFileIsFree(manager, path, interactive, refusal))
         return false;
 
     TDROpenFileRequest request;
@@ -117,24 +118,25 @@ bool TDRServiceMgr::checkPathLength(const QString& path)
     return false;
 }
 
-bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive)
+bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive,
+                                    QString* refusal)
 {
     const bool missing = !fileExists(path);
-    QString refusal;
+    QString why;
     if (missing)
-        refusal = tr("文件不存在，请检查");
+        why = tr("文件不存在，请检查");
     else if (manager->isOpen(path))
-        refusal = tr("已打开该工程！");
+        why = tr("已打开该工程！");
     else if (fileIsOpened(path))
-        refusal = tr("该文件正在使用！");
+        why = tr("该文件正在使用！");
 
-    if (!refusal.isEmpty() && interactive)
-        inform(refusal);
-    else if (!refusal.isEmpty())
-        qWarning().noquote() << "The project" << path << "was not opened:" << refusal; // nobody else to tell
+    if (!why.isEmpty() && interactive)
+        inform(why);
+    else if (refusal)
+        *refusal = why;
     if (missing)
         updateRecentFiles(manager, path);
-    return refusal.isEmpty();
+    return why.isEmpty();
 }
 
 bool TDRServiceMgr::newFile(HXVServiceMgr* manager)

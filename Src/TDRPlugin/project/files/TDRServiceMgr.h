@@ -19,8 +19,10 @@ class TDRServiceMgr
     Q_DECLARE_TR_FUNCTIONS(TDRServiceMgr)
 
 public:
-    /// An open or a new that comes while another is running is refused.
-    static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive);
+    /// An open or a new that comes while another is running is refused. An interactive open tells the user
+    /// why the file cannot be opened now; any other puts that into `refusal`, when given.
+    static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
+                         QString* refusal = nullptr);
     /// Whether the new project was made and shown.
     static bool newFile(HXVServiceMgr* manager);
     static bool doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest& request, bool showProgress,
@@ -42,7 +44,8 @@ private:
     using ProjectFile = std::unique_ptr<IHXVProjectFile>;
 
     static bool checkPathLength(const QString& path);
-    static bool checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive);
+    static bool checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive,
+                                QString* refusal);
     static ProjectFile createNewProjectFile(int projectType, bool showProgress);
     static ProjectFile loadProjectFile(const QString& path, bool interactive, bool showProgress);
     static IHXVService* createService(HXVServiceMgr* manager, const TDROpenFileRequest& request,

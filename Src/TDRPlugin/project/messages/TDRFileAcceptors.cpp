@@ -51,13 +51,17 @@ bool openNVAProject(const QString& path, bool showProgress)
     // The reason stays what it was unless this open stores one of its own.
     const QVariant earlier = systemOption(kRefusalReason);
     setSystemOption(kRefusalReason, {});
-    const bool opened = TDRServiceMgr::openFile(serviceManager(), path, showProgress, false);
+    QString refusal;
+    const bool opened = TDRServiceMgr::openFile(serviceManager(), path, showProgress, false, &refusal);
     const QString reason = systemOption(kRefusalReason).toString();
     if (reason.isEmpty())
         setSystemOption(kRefusalReason, earlier);
-    if (!opened)
-        qWarning().noquote() << "The project" << path
-                             << "was not opened:" << (reason.isEmpty() ? "refused" : reason);
+    if (!opened) {
+        const QString why = !reason.isEmpty()    ? reason
+                            : !refusal.isEmpty() ? refusal
+                                                 : QStringLiteral("refused");
+        qWarning().noquote() << "The project" << printable(path) << "was not opened:" << why;
+    }
     return opened;
 }
 
@@ -99,7 +103,7 @@ void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
 {
     // The system would take the path only up to the NUL, and so another file.
     if (path.contains(QChar(0))) {
-        qWarning().noquote() << "The project" << QString(path).replace(QChar(0), "\\0")
+        qWarning().noquote() << "The project" << printable(path)
                              << "was not opened: the path holds a NUL character";
         return replyHandled(TDR4OpenFileHandled, messageId);
     }
