@@ -1,4 +1,5 @@
 #include "Host/model/Model.h"
+#include "Host/rebar/column/Columns.h"
 #include "Host/store/Records.h"
 #include "Sample/Storey.h"
 #include "host/FloorCopy.h"
@@ -226,6 +227,13 @@ TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUn
     ASSERT_FALSE(HasFailure());
     // 23 of the ground floor's columns go on into 第2层, and all 24 of 第2层 into 第3层.
     ASSERT_EQ(meetings, 23 + 24);
+    const auto marked = [&] {
+        const QList<IHXVElementDrawObj*> all =
+            service()->model()->drawObjManager()->query(kAnyFloor, TElementType::Column);
+        return std::count_if(all.begin(), all.end(), host::isFullyMarked);
+    };
+    const auto markedBefore = marked();
+    ASSERT_GT(markedBefore, 60);
     const QStringList before = levels();
 
     editInWindow(
@@ -241,6 +249,8 @@ TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUn
     EXPECT_EQ(levelsOf("首层", TElementType::Beam), hung);
     EXPECT_EQ(levelsOf("首层", TElementType::Slab), moved(slabs, 300));
     EXPECT_EQ(expectContinuousColumns(), meetings);
+    // Marking goes by the plan, where no bar has moved.
+    EXPECT_EQ(marked(), markedBefore);
 
     // What the column calculation shows for the storey: its top, and a clear height under the same beams.
     for (IHXVElementDrawObj* column : floorNamed("首层")->drawObjs({TElementType::Column})) {
