@@ -155,6 +155,10 @@ TEST_F(ColumnRulesTest, BarsAndHeightsFollowTheModelAndItsUndo)
     EXPECT_EQ(heightsOf(column(kStartsLate, 2)), "A600 A0");
 
     IHXVElementDrawObj* moved = column(kStopsEarly);
+    // Made shorter, a column stays where marking looks for it; moved in the plan, it loses its marks.
+    const QString marks = marksOf(moved);
+    change([&] { moved->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", 3900); });
+    EXPECT_EQ(marksOf(moved), marks);
     change([&] {
         moved->record()
             .masterRecord(u"ShapeID")

@@ -1,4 +1,9 @@
+#include "Host/model/Model.h"
+#include "Host/rebar/column/Columns.h"
+#include "Host/store/Records.h"
+#include "Sample/Storey.h"
 #include "host/FloorCopy.h"
+#include "host/TDRColumnModel.h"
 #include "support/WorkbenchTest.h"
 
 #include <QDialogButtonBox>
@@ -46,6 +51,115 @@ protected:
     static int rowOf(QTableWidget* table, const QString& name)
     {
         return table->findItems(name, Qt::MatchExactly).value(0)->row();
+    }
+
+    IHXVFloor* floorNamed(const QString& name)
+    {
+        for (IHXVFloor* floor : service()->model()->floors()) {
+            if (floor->name() == name)
+                return floor;
+        }
+        ADD_FAILURE() << name.toStdString();
+        return nullptr;
+    }
+
+    /// Bottom and top of every drawn object, in elevations.
+    QStringList levels()
+    {
+        QStringList levels;
+        for (const IHXVElementDrawObj* object :
+             service()->model()->drawObjManager()->query(kAnyFloor, kAnyElementType))
+            levels << QStringLiteral("%1 %2 %3")
+                          .arg(object->id())
+                          .arg(object->shape()->box().min.z)
+                          .arg(object->shape()->box().max.z);
+        return levels;
+    }
+
+    /// Each column of the model that has one above meets its foot. Gives the number of those meetings.
+    int expectContinuousColumns()
+    {
+        int meetings = 0;
+        for (IHXVElementDrawObj* column :
+             service()->model()->drawObjManager()->query(kAnyFloor, TElementType::Column)) {
+            for (const IHXVElementDrawObj* upper : TDRColumnCommon::findUpperColumn(column)) {
+                EXPECT_EQ(upper->shape()->box().min.z, column->shape()->box().max.z)
+                    << column->floor()->name().toStdString() << " " << column->id();
+                ++meetings;
+            }
+        }
+        return meetings;
+    }
+};
+
+/// Members of a storey at its new height: those that stood at its top take the new one.
+class StoreyMembersTest : public FloorSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        open([](IHXVService& project) {
+            sample::buildShowcase(project);
+            host::ModelBuilder builder(project.model());
+            // A lintel halfway up the ground floor, which stands clear of its top.
+            IHXVFloor* ground = project.model()->floors().at(1);
+            const IHXVElementDrawObj* lintel =
+                builder.addLinear(builder.addElement(ground, TElementType::Beam, "LL1",
+                                                     {{u"SectionWidth", 200}, {u"SectionHeight", 400}}),
+                                  QLineF(3000, 2000, 3000, 4000));
+            host::setValues(lintel->record().masterRecord(u"ShapeID"),
+                            {{u"BottomOffset", 2000}, {u"TopOffset", 2400}});
+
+            // A second tower, of a region of its own, clear of the first in the plan and below it, so
+            // that no storey of the first finds one of the second above or below it.
+            host::Model& model = host::Model::of(project.model());
+            const HXVDBRecord region = host::addRecord(model.table(u"Region"), {{u"Description", "副楼"}});
+            IHXVFloor* annex = builder.addFloor("副楼1层", -9000, 3000);
+            model.table(u"Floor").FindByID(annex->id()).setInt64(u"RegionID", region.id());
+            sample::Storey storey(builder, annex, sample::Axes{{60000, 66000}, {0, 6000}});
+            storey.addColumns(storey.usualColumns());
+            storey.addBeams(TElementType::Beam, sample::Storey::EachBay);
+            storey.addSlabs();
+        });
+    }
+
+    /// Bottom and top of the members of one kind on that floor, relative to the floor's base.
+    QStringList levelsOf(const QString& floorName, int elementType)
+    {
+        const IHXVFloor* floor = floorNamed(floorName);
+        QStringList levels;
+        for (const IHXVElementDrawObj* object : floor->drawObjs({elementType}))
+            levels << QStringLiteral("%1 %2")
+                          .arg(object->shape()->box().min.z - floor->bottomElevation())
+                          .arg(object->shape()->box().max.z - floor->bottomElevation());
+        return levels;
+    }
+
+    static QStringList times(int count, const QString& text)
+    {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << text;
+        return texts;
+    }
+
+    /// Whether each of the levels ends at that height.
+    static bool allEndAt(const QStringList& levels, const QString& top)
+    {
+        return !levels.isEmpty() && std::all_of(levels.begin(), levels.end(), [&](const QString& level) {
+            return level.endsWith(' ' + top);
+        });
+    }
+
+    /// The same, each raised or lowered by `rise`.
+    static QStringList moved(const QStringList& levels, double rise)
+    {
+        QStringList moved;
+        for (const QString& level : levels)
+            moved << QStringLiteral("%1 %2")
+                         .arg(level.section(' ', 0, 0).toDouble() + rise)
+                         .arg(level.section(' ', 1, 1).toDouble() + rise);
+        return moved;
     }
 };
 
@@ -96,6 +210,93 @@ TEST_F(FloorSettingsTest, AStoreyWithoutHeightIsRefusedAndNothingMoves)
         EXPECT_THAT(floors(), ElementsAreArray(before)) << height;
     }
     EXPECT_EQ(service()->commandLog()->undoCount(), undoCount);
+}
+
+TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUndoStep)
+{
+    const QStringList columns = times(24, "0 4200");
+    ASSERT_EQ(levelsOf("首层", TElementType::Column), columns);
+    ASSERT_EQ(levelsOf("首层", TElementType::ShearWall), times(7, "0 4200"));
+    const QStringList beams = levelsOf("首层", TElementType::Beam);
+    ASSERT_EQ(beams.size(), 41);
+    ASSERT_EQ(beams.filter(QRegularExpression(" 4200$")).size(), 40);
+    ASSERT_TRUE(beams.contains("2000 2400"));
+    const QStringList slabs = levelsOf("首层", TElementType::Slab);
+    ASSERT_TRUE(allEndAt(slabs, "4200"));
+    const int meetings = expectContinuousColumns();
+    ASSERT_FALSE(HasFailure());
+    // 23 of the ground floor's columns go on into 第2层, and all 24 of 第2层 into 第3层.
+    ASSERT_EQ(meetings, 23 + 24);
+    const auto marked = [&] {
+        const QList<IHXVElementDrawObj*> all =
+            service()->model()->drawObjManager()->query(kAnyFloor, TElementType::Column);
+        return std::count_if(all.begin(), all.end(), host::isFullyMarked);
+    };
+    const auto markedBefore = marked();
+    ASSERT_GT(markedBefore, 60);
+    const QStringList before = levels();
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4500",
+                                      "第2层 4500 3600", "第3层 8100 3600"));
+    // Columns and walls stand on the floor and reach its new top; beams and slabs hang from it, with their
+    // depth; the lintel stays where it was.
+    EXPECT_EQ(levelsOf("首层", TElementType::Column), times(24, "0 4500"));
+    EXPECT_EQ(levelsOf("首层", TElementType::ShearWall), times(7, "0 4500"));
+    QStringList hung = moved(beams, 300);
+    hung.replace(hung.indexOf("2300 2700"), "2000 2400");
+    EXPECT_EQ(levelsOf("首层", TElementType::Beam), hung);
+    EXPECT_EQ(levelsOf("首层", TElementType::Slab), moved(slabs, 300));
+    EXPECT_EQ(expectContinuousColumns(), meetings);
+    // Marking goes by the plan, where no bar has moved.
+    EXPECT_EQ(marked(), markedBefore);
+
+    // What the column calculation shows for the storey: its top, and a clear height under the same beams.
+    for (IHXVElementDrawObj* column : floorNamed("首层")->drawObjs({TElementType::Column})) {
+        const int beamHeight = TDRColumnAutoCalcBeamHeight::GetBeamHeight(column);
+        EXPECT_GT(beamHeight, 0);
+        EXPECT_EQ(TDRColumnAutoCalcBeamHeight(column).calcBeamHeight(), 'A' + QString::number(beamHeight));
+        EXPECT_EQ(TDRColumnAutoCalcBeamHeight::calcTopElev(column), 4500);
+        EXPECT_EQ(TDRColumnAutoCalcBeamHeight::calcNetHeight(column, beamHeight), 4500 - beamHeight);
+    }
+
+    const QStringList after = levels();
+    EXPECT_NE(after, before);
+    undo();
+    EXPECT_EQ(levels(), before);
+    EXPECT_EQ(levelsOf("首层", TElementType::Column), columns);
+    redo();
+    EXPECT_EQ(levels(), after);
+}
+
+TEST_F(StoreyMembersTest, AStandardFloorAndAFloorOfAnotherRegionTakeTheirMembersAlong)
+{
+    // A standard floor that stands for two storeys, as one that a full floor list could not split.
+    host::Model& model = host::Model::of(service()->model());
+    floorNamed("第2层")->setStandardCount(2);
+    model.table(u"Floor").FindByID(floorNamed("第3层")->id()).setDouble(u"BottomElev", 11400);
+    const QStringList standardBeams = levelsOf("第2层", TElementType::Beam);
+    const QStringList annexBeams = levelsOf("副楼1层", TElementType::Beam);
+    ASSERT_EQ(levelsOf("副楼1层", TElementType::Column), times(4, "0 3000"));
+    ASSERT_TRUE(allEndAt(standardBeams, "3600"));
+    ASSERT_TRUE(allEndAt(annexBeams, "3000"));
+    const QStringList before = levels();
+
+    editInWindow([](QTableWidget* table) {
+        table->item(rowOf(table, "第2层"), 2)->setData(Qt::EditRole, 3900);
+        table->item(rowOf(table, "副楼1层"), 2)->setData(Qt::EditRole, 2800);
+    });
+    EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 2800", "基础层 -1500 1500", "首层 0 4200",
+                                      "第2层 4200 3900", "第3层 12000 3600"));
+    EXPECT_EQ(levelsOf("第2层", TElementType::Column),
+              times(floorNamed("第2层")->drawObjs({TElementType::Column}).size(), "0 3900"));
+    EXPECT_EQ(levelsOf("第2层", TElementType::Beam), moved(standardBeams, 300));
+    EXPECT_EQ(levelsOf("副楼1层", TElementType::Column), times(4, "0 2800"));
+    EXPECT_EQ(levelsOf("副楼1层", TElementType::Beam), moved(annexBeams, -200));
+
+    undo();
+    EXPECT_EQ(levels(), before);
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(CivilImportTest, AFullFloorListLeavesTheStoreysThatItCannotTakeInTheStand
     // The region has room for two more floors.
     constexpr int kFloors = 998;
     constexpr int kStoreys = 5;
-    open([](IHXVService& project) {
+    const QString file = writeProject([](IHXVService& project) {
         sample::gridBuilder(1, 1)(project);
         host::ModelBuilder builder(project.model());
         const double height = project.model()->floors()[0]->height();
@@ -166,6 +166,11 @@ TEST_F(CivilImportTest, AFullFloorListLeavesTheStoreysThatItCannotTakeInTheStand
             builder.addFloor(QStringLiteral("第%1层").arg(storey), height * (storey - 1), height);
         project.model()->floors()[0]->setStandardCount(kStoreys);
     });
+    // Each save writes a new file in place of the old one.
+    const auto writtenAt = [&] { return QFileInfo(file).lastModified().toMSecsSinceEpoch(); };
+    const qint64 written = writtenAt();
+    ASSERT_TRUE(workbench().projects().openProject(file));
+    settle();
     const QList<IHXVFloor*> floors = service()->model()->floors();
     ASSERT_EQ(floors.size(), 1000);
     int storeys = 0;
@@ -182,6 +187,17 @@ TEST_F(CivilImportTest, AFullFloorListLeavesTheStoreysThatItCannotTakeInTheStand
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen[0].startsWith("楼层已满，以下标准层未能全部拆分：") && seen[0].endsWith("（还有3层）"))
         << seen[0];
+    const qint64 split = writtenAt();
+    EXPECT_GT(split, written);
+
+    // Opened again, the list is full: the warning stands, and with nothing made there is nothing to save.
+    choose("Close");
+    ASSERT_TRUE(workbench().projects().openProject(file));
+    settle();
+    EXPECT_EQ(user.takeSeen(), seen);
+    EXPECT_EQ(service()->model()->floors().size(), 1000);
+    EXPECT_FALSE(service()->project()->isModified());
+    EXPECT_EQ(writtenAt(), split);
 }
 
 TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)

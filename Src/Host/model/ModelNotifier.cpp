@@ -121,8 +121,9 @@ void ModelNotifier::announceValue(HXVDBRecord record, const QString& field)
     } else if (isIn(record, m_elements)) {
         object = m_model.elements().objectOf(record);
     } else if (isIn(record, m_shapes)) {
+        QString changed = field;
         notify(HXVListenTo::DrawObjs, HXVModelEvent::ShapeChanged,
-               m_model.drawObjs().findById(record.getInt64(u"EDOID", -1)));
+               m_model.drawObjs().findById(record.getInt64(u"EDOID", -1)), &changed);
     } else {
         announce(HXVModelEvent::ValueChanged, record);
     }

@@ -20,11 +20,31 @@ enum Column { Name, Bottom, Height };
 
 constexpr char kFloorSettingAction[] = "CVK_FloorSettingAc";
 
+/// Levels are typed in whole millimetres; closer than half of one, two of them are the same.
+constexpr double kLevelTolerance = 0.5;
+
 QTableWidgetItem* readOnlyItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
+}
+
+/// A member's offsets go from the base of its storey, so those whose top stood at the storey's top are
+/// brought to the new one. A member that reaches down to the base stands on it and is stretched; one hung
+/// from the top, as a beam or a slab is, moves with it and keeps its depth. The others keep their offsets.
+void followStoreyTop(IHXVModel* model, const IHXVFloor* floor, double oldHeight, double newHeight)
+{
+    for (const IHXVElementDrawObj* object : Model::of(model).drawObjs().query(floor->id(), kAnyElementType)) {
+        const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
+        // Without a top of its own, a shape lies at the top of its storey already.
+        if (shape.isNull(u"TopOffset")
+            || std::abs(shape.getDouble(u"TopOffset") - oldHeight) > kLevelTolerance)
+            continue;
+        shape.setDouble(u"TopOffset", newHeight);
+        if (!shape.isNull(u"BottomOffset") && shape.getDouble(u"BottomOffset") > kLevelTolerance)
+            shape.setDouble(u"BottomOffset", shape.getDouble(u"BottomOffset") + newHeight - oldHeight);
+    }
 }
 
 } // namespace
@@ -96,6 +116,7 @@ void FloorSettingsDialog::accept()
             HXVFloorValues values = floor->values();
             if (const double height = m_table->item(*row, Height)->data(Qt::EditRole).toDouble();
                 values.height != height) {
+                followStoreyTop(m_service->model(), floor, values.height, height);
                 lift += (height - values.height) * floor->standardCount();
                 values.height = height;
                 floor->setValues(values);

@@ -7,7 +7,8 @@ class QTableWidget;
 
 namespace host {
 
-/// The floors of the project, with their names and storey heights, as one undo step.
+/// The floors of the project, with their names and storey heights, as one undo step. The members at the top
+/// of a storey keep to it when its height changes.
 class FloorSettingsDialog final : public HXVDialog
 {
     Q_OBJECT

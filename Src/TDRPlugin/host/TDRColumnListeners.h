@@ -33,7 +33,7 @@ private:
     void update(IHXVElementDrawObj* column) override;
 };
 
-/// A column that is moved loses its marks.
+/// A column that is moved loses its marks; one that is only made taller or shorter keeps them.
 class TDRColumnClearStraightBarMarkListener : public TDRColumnListener
 {
 public:

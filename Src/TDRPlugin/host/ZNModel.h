@@ -224,7 +224,7 @@ enum : int {
     BeforeDelete = 2,
     LockChanged = 3,
     ValueChanged = 4, ///< for properties, the payload is the IHXVProperty
-    ShapeChanged = 5,
+    ShapeChanged = 5, ///< the payload is the name of the shape's field that changed, a const QString
 };
 }
 

@@ -122,14 +122,18 @@ void TDRSplitStandardFloorUtils::splitStandardFloor(IHXVService* service)
         return;
 
     QStringList unsplit;
+    bool made = false;
     {
         const ModelEdit edit(service->model());
         for (HXVFloorList& list : HXVFloorList::listsOf(service->model())) {
             for (IHXVFloor* floor : QList(list.floors())) {
                 if (!isStandardFloor(floor))
                     continue;
-                if (const QVector<IHXVFloor*> created = DoCopyFloor(service, list, floor); !created.isEmpty())
+                if (const QVector<IHXVFloor*> created = DoCopyFloor(service, list, floor);
+                    !created.isEmpty()) {
                     DoCopyElementStdFloor(service, floor->id(), created);
+                    made = true;
+                }
                 if (isStandardFloor(floor))
                     unsplit << QStringLiteral("%1（还有%2层）")
                                    .arg(floor->name(), QString::number(floor->standardCount()));
@@ -140,6 +144,9 @@ void TDRSplitStandardFloorUtils::splitStandardFloor(IHXVService* service)
         HXVMessageBox::warning(
             g_pMainWindow, "提示",
             QStringLiteral("楼层已满，以下标准层未能全部拆分：%1").arg(unsplit.join("、")));
+    // A floor list that is full makes nothing, and then there is nothing to save.
+    if (!made)
+        return;
     if (const HXVResult saved = HXVProjectUtils::save(service->project()); !saved)
         TDRProjectUtils::reportWriteFailure(saved);
 }

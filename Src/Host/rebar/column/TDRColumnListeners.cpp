@@ -35,10 +35,14 @@ void TDRColumnBuildStraightBarListener::update(IHXVElementDrawObj* column)
     syncStraightBars(column);
 }
 
-void TDRColumnClearStraightBarMarkListener::onNotify(int event, IHXVElementDrawObj* object, void*,
+void TDRColumnClearStraightBarMarkListener::onNotify(int event, IHXVElementDrawObj* object, void* payload,
                                                      bool replaying)
 {
-    if (!replaying && event == HXVModelEvent::ShapeChanged && isColumnElementType(object))
+    if (replaying || event != HXVModelEvent::ShapeChanged || !isColumnElementType(object))
+        return;
+    // Marking goes by the plan, so a column whose foot or top alone changes keeps its marks.
+    const QString* field = static_cast<const QString*>(payload);
+    if (!field || !(sameName(*field, u"BottomOffset") || sameName(*field, u"TopOffset")))
         note(object);
 }
 
