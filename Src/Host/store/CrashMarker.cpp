@@ -139,8 +139,8 @@ void CrashMarker::clearLeftovers() const
 {
     if (m_markerPath.isEmpty())
         return;
-    // Each open, of any file, clears what it finds; holding the folder alone, it comes between no workbench
-    // that is making its work folder, or writing a marker.
+    // Holding each folder alone, this cannot catch another workbench between making its work folder and
+    // locking it, nor in the middle of writing a marker.
     const QDir work(HXVAppInfo::gAppInfo()->userDataPath());
     if (const FileLock clearing(work.path()); clearing.isHeld()) {
         for (const QString& name :

@@ -25,8 +25,8 @@ public:
     /// Unless it has come to point at another work folder.
     void remove(const QString& workFolder) const;
 
-    /// Removes what killed workbenches left: work folders that nobody holds and no marker names, and the
-    /// temporary files beside the markers.
+    /// Removes what killed workbenches left, of whichever file: work folders that nobody holds and no marker
+    /// names, and the temporary files beside the markers, with the opening notes of earlier versions.
     void clearLeftovers() const;
 
 private:
