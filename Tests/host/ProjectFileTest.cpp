@@ -3,6 +3,9 @@
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
+#include <QRandomGenerator>
+
+#include <csignal>
 #include <unistd.h>
 
 using namespace test;
@@ -21,6 +24,61 @@ QList<IHXVElementDrawObj*> columnsOf(const IHXVService& service)
 QStringList workFolders()
 {
     return QDir(HXVAppInfo::gAppInfo()->userDataPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+QString workFolder()
+{
+    return QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath());
+}
+
+bool isMarkerName(const QString& name)
+{
+    static const QRegularExpression marker("^[0-9a-f]{40}$");
+    return marker.match(name).hasMatch();
+}
+
+/// The system calls that a test stops a process at: making a work folder, and putting a marker in place.
+bool makesWorkFolder(const QString& path)
+{
+    return QFileInfo(path).path() == workFolder();
+}
+bool placesMarker(const QString& path)
+{
+    return QFileInfo(path).path() == QDir::cleanPath(host::CrashMarker::defaultFolder())
+           && isMarkerName(QFileInfo(path).fileName());
+}
+
+/// Kills a process that has the file open, so that its work folder becomes crash data.
+void crash(const QString& file)
+{
+    crashDuring([&](const auto& ready) {
+        const auto service = openProject(file);
+        ready();
+        pause();
+    });
+}
+
+/// What an open and close leaves: in "Work" the crash data that markers name, and beside the markers nothing.
+void expectOnlyCrashDataLeft()
+{
+    const QDir markers(host::CrashMarker::defaultFolder());
+    QStringList named;
+    QStringList others;
+    for (const QString& name :
+         markers.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!isMarkerName(name)) {
+            others << name;
+            continue;
+        }
+        const QString folder = QDir(contentsOf(markers.filePath(name)).split('\n').value(1)).dirName();
+        if (QFileInfo::exists(workFolder() + '/' + folder))
+            named << folder;
+    }
+    named.sort();
+    QStringList left = workFolders();
+    left.sort();
+    EXPECT_EQ(left, named);
+    EXPECT_THAT(others, IsEmpty());
 }
 
 TEST_F(ProjectFileTest, TheSampleToolWritesWhatOtherToolsRead)
@@ -280,7 +338,7 @@ TEST_F(ProjectFileTest, AProcessKilledWhileSavingLeavesAWholeFile)
     }
 }
 
-TEST_F(ProjectFileTest, AnOpenClearsWhatKilledOpensOfThatFileLeftAndNothingElse)
+TEST_F(ProjectFileTest, AnOpenClearsWhatKilledOpensLeftButNoCrashData)
 {
     const QString file = writeProject(sample::gridBuilder(1, 4));
     const QString other = writeProject(sample::gridBuilder(1, 4), "Other.TDR4");
@@ -295,11 +353,11 @@ TEST_F(ProjectFileTest, AnOpenClearsWhatKilledOpensOfThatFileLeftAndNothingElse)
             openProject(project, true); // dies while it copies the crash data
         });
     }
-    ASSERT_EQ(workFolders().size(), 4);
+    ASSERT_EQ(workFolders().size(), 3) << "each open has cleared what the one before left";
 
     auto service = openProject(file, true);
     ASSERT_TRUE(service);
-    EXPECT_EQ(workFolders().size(), 3) << "the other file's crash data and leftover stay";
+    EXPECT_EQ(workFolders().size(), 2) << "the other file's crash data stay";
     service.reset();
     EXPECT_TRUE(checkFileInterrupt(other, host::CrashMarker::defaultFolder()));
     EXPECT_TRUE(openProject(other, true));
@@ -336,6 +394,174 @@ TEST_F(ProjectFileTest, AnOpenClearsWhatKilledSavesOfThatFileLeftAndNothingElse)
     ASSERT_TRUE(openProject(file));
     kept.sort();
     EXPECT_EQ(temporaries(), kept);
+}
+
+TEST_F(ProjectFileTest, OnlyWorkFoldersOfThisUserAreRecoveredFromOrRemoved)
+{
+    const QString work = workFolder() + '/';
+    QStringList linksInWork;
+    const auto removeLinks = qScopeGuard([&] {
+        for (const QString& link : linksInWork)
+            QFile::remove(link);
+    });
+    // Each case moves real crash data out of "Work" and names that folder so.
+    const std::pair<const char*, std::function<QString(const QString&, int)>> cases[] = {
+        {"outside", [](const QString& outside, int) { return outside; }},
+        {"through ..",
+         [&](const QString& outside, int) { return work + QDir(work).relativeFilePath(outside); }},
+        {"through a linked folder",
+         [&](const QString& outside, int round) {
+             const QString link = path(QStringLiteral("link%1").arg(round));
+             EXPECT_TRUE(QFile::link(QFileInfo(outside).path(), link));
+             return link + '/' + QFileInfo(outside).fileName();
+         }},
+        {"a link in Work",
+         [&](const QString& outside, int) {
+             const QString link = work + QUuid::createUuid().toString();
+             EXPECT_TRUE(QFile::link(outside, link));
+             linksInWork << link;
+             return link;
+         }},
+    };
+    enum Naming { FittingMarker, StaleMarker, OpeningNote };
+    int round = 0;
+    for (const auto& [what, named] : cases) {
+        for (const Naming naming : {FittingMarker, StaleMarker, OpeningNote}) {
+            SCOPED_TRACE(testing::Message() << what << ", naming " << naming);
+            const QString file =
+                writeProject(sample::gridBuilder(1, 2), QStringLiteral("P%1.TDR4").arg(++round));
+            crash(file);
+            const QString marker = host::CrashMarker(file).path();
+            const QList<QByteArray> lines = contentsOf(marker).split('\n');
+            ASSERT_EQ(lines.size(), 2);
+            const QString crashed = QString::fromUtf8(lines[1]);
+            const QString outside = path(QStringLiteral("out%1/").arg(round)) + QDir(crashed).dirName();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(outside).path()) && QDir().rename(crashed, outside));
+            const QByteArray name = (named(outside, round) + '/').toUtf8();
+            if (naming == OpeningNote)
+                writeFile(marker + ".opening", name);
+            else
+                writeFile(marker, (naming == FittingMarker ? lines[0] : "stale") + '\n' + name);
+
+            EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+            auto service = openProject(file, true);
+            ASSERT_TRUE(service);
+            EXPECT_FALSE(service->project()->isModified()) << "nothing was recovered";
+            service.reset();
+            EXPECT_TRUE(fileExists(outside + "/ProjectData.ZVS"));
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, TheCrashDataOfAFileAreClearedByNoOtherFile)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString other = writeProject(sample::gridBuilder(1, 2), "Other.TDR4");
+    crash(other);
+    const QString othersData =
+        QString::fromUtf8(contentsOf(host::CrashMarker(other).path()).split('\n').value(1));
+    for (const bool byNote : {false, true}) {
+        crash(file);
+        const QString marker = host::CrashMarker(file).path();
+        if (byNote)
+            writeFile(marker + ".opening", othersData.toUtf8());
+        else
+            writeFile(marker, "stale\n" + othersData.toUtf8());
+        EXPECT_TRUE(openProject(file, true));
+        EXPECT_TRUE(checkFileInterrupt(other, host::CrashMarker::defaultFolder())) << byNote;
+    }
+    EXPECT_TRUE(openProject(other, true));
+    expectOnlyCrashDataLeft();
+    EXPECT_FALSE(checkFileInterrupt(other, host::CrashMarker::defaultFolder()));
+}
+
+TEST_F(ProjectFileTest, AnOpenClearsWhatAKillAtAnyStepOfAnotherLeft)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 4));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    struct Case
+    {
+        const char* step;
+        SystemCall call;
+        Moment moment;
+        bool (*accepts)(const QString&);
+        bool recovering;
+    };
+    const Case cases[] = {
+        {"the work folder has just been made", SystemCall::MakeFolder, Moment::After, makesWorkFolder, false},
+        {"the marker is about to be put in place", SystemCall::Rename, Moment::Before, placesMarker, false},
+        {"the marker names the recovered folder", SystemCall::Rename, Moment::After, placesMarker, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.recovering)
+            crash(file);
+        crashDuring([&](const auto& ready) {
+            atSystemCall(c.call, c.moment, c.accepts, [&] {
+                ready();
+                pause();
+            });
+            openProject(file, c.recovering);
+        });
+        EXPECT_TRUE(openProject(next));
+        expectOnlyCrashDataLeft();
+        EXPECT_EQ(checkFileInterrupt(file, host::CrashMarker::defaultFolder()), c.recovering);
+
+        EXPECT_TRUE(openProject(file, true));
+        expectOnlyCrashDataLeft();
+        EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    }
+}
+
+TEST_F(ProjectFileTest, AFolderThatAnotherOpenHasJustMadeIsNoLeftover)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    const QStringList before = workFolders();
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
+                ready();
+                pause();
+            });
+            openProject(file);
+        },
+        0,
+        [&] {
+            EXPECT_TRUE(openProject(next));
+            EXPECT_EQ(workFolders().size(), before.size() + 1) << "the folder of the open that is under way";
+        });
+    EXPECT_TRUE(openProject(next));
+    EXPECT_EQ(workFolders(), before);
+}
+
+/// TDR_KILL_SEED and TDR_KILL_ROUNDS choose other moments, or more of them.
+TEST_F(ProjectFileTest, KillsAtRandomMomentsOfOpensAndSavesLeaveNothingBehindTheNextOpen)
+{
+    QRandomGenerator random(quint32(qEnvironmentVariableIntValue("TDR_KILL_SEED")));
+    const int rounds = std::max(qEnvironmentVariableIntValue("TDR_KILL_ROUNDS"), 12);
+    const QString file = writeProject(sample::gridBuilder(2, 6));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const bool recovering = random.bounded(2) == 1;
+        crashDuring(
+            [&](const auto& ready) {
+                ready();
+                for (int edit = 0;; ++edit) {
+                    const auto service = openProject(file, recovering);
+                    columnsOf(*service)[0]->properties()->setInt(u"SortType", edit, Notify);
+                    std::ignore = HXVProjectUtils::save(service->project());
+                }
+            },
+            int(random.bounded(120)));
+
+        EXPECT_TRUE(openProject(next));
+        expectOnlyCrashDataLeft();
+        EXPECT_TRUE(openProject(file, true));
+        expectOnlyCrashDataLeft();
+        EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    }
 }
 
 TEST_F(ProjectFileTest, LooseWritesReachTheWorkFolderFromTheEventLoop)

@@ -181,6 +181,7 @@ TEST_F(LifecycleTest, NoOpenFailsWithoutAWord)
     writeFile(path("Text.TDR4"), "text");
     EXPECT_FALSE(projects()->openProject(path("Text.TDR4")));
     EXPECT_THAT(user.takeSeen(), ElementsAre("打开文件失败！"));
+    EXPECT_THAT(QDir(host::CrashMarker::defaultFolder()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 
     const QString file = small();
     const Receiver doorkeeper([&](HXVBroadcastEvent* event) {

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +19,34 @@
 
 namespace test {
 namespace {
+
+struct Stop
+{
+    SystemCall call;
+    Moment moment;
+    std::function<bool(const QString&)> accepts;
+    std::function<void()> action;
+};
+std::optional<Stop> g_stop;
+
+template <typename Function>
+Function* systemFunction(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+/// Calls the system's own function, with the test's action before or after it.
+template <typename Call>
+int stoppable(SystemCall call, const char* path, const Call& systemCall)
+{
+    const bool stops = g_stop && g_stop->call == call && g_stop->accepts(QFile::decodeName(path));
+    if (stops && g_stop->moment == Moment::Before)
+        g_stop->action();
+    const int result = systemCall();
+    if (stops && g_stop->moment == Moment::After)
+        g_stop->action();
+    return result;
+}
 
 void limitFileSize(rlim_t size)
 {
@@ -117,7 +146,8 @@ FullDisk::~FullDisk()
     limitFileSize(RLIM_INFINITY);
 }
 
-void crashDuring(const std::function<void(const std::function<void()>&)>& work, int delayMs)
+void crashDuring(const std::function<void(const std::function<void()>&)>& work, int delayMs,
+                 const std::function<void()>& meanwhile)
 {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -132,10 +162,18 @@ void crashDuring(const std::function<void(const std::function<void()>&)>& work, 
     EXPECT_EQ(read(ends[0], &signal, 1), 1) << "the process ended before it was ready";
     close(ends[0]);
     QThread::msleep(delayMs);
+    if (meanwhile)
+        meanwhile();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the process ended by itself";
+}
+
+void atSystemCall(SystemCall call, Moment moment, const std::function<bool(const QString&)>& accepts,
+                  const std::function<void()>& action)
+{
+    g_stop = {call, moment, accepts, action};
 }
 
 void killedWhenWritingPast(qint64 largestFile, const std::function<void(const std::function<void()>&)>& work)
@@ -157,3 +195,16 @@ void killedWhenWritingPast(qint64 largestFile, const std::function<void(const st
 }
 
 } // namespace test
+
+// These take the place of the system's functions in the whole process, the libraries included.
+extern "C" int mkdir(const char* path, mode_t mode) noexcept
+{
+    static auto* const system = test::systemFunction<int(const char*, mode_t)>("mkdir");
+    return test::stoppable(test::SystemCall::MakeFolder, path, [&] { return system(path, mode); });
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    static auto* const system = test::systemFunction<int(const char*, const char*)>("rename");
+    return test::stoppable(test::SystemCall::Rename, to, [&] { return system(from, to); });
+}

@@ -57,8 +57,17 @@ public:
 };
 
 /// Runs the function in a process of its own. Once that has called `ready`, it is killed with SIGKILL, after
-/// the delay.
-void crashDuring(const std::function<void(const std::function<void()>& ready)>& work, int delayMs = 0);
+/// the delay and after `meanwhile` has run here.
+void crashDuring(const std::function<void(const std::function<void()>& ready)>& work, int delayMs = 0,
+                 const std::function<void()>& meanwhile = {});
+
+/// The calls of the system that a test can stop a process at.
+enum class SystemCall { MakeFolder, Rename };
+enum class Moment { Before, After };
+/// From now on, in this process, runs the action at each such call whose path (the target of a rename) the
+/// test accepts. Meant for the process of crashDuring(), as in `raise(SIGKILL)` or `ready(); pause();`.
+void atSystemCall(SystemCall call, Moment moment, const std::function<bool(const QString& path)>& accepts,
+                  const std::function<void()>& action);
 
 /// Runs the function in a process of its own. Once that has called `limit`, the first write past the size
 /// kills it with SIGXFSZ, in the middle of whatever it is writing.

@@ -1,6 +1,7 @@
 #include "Host/model/ModelBuilder.h"
 #include "Host/rebar/GatherCalculation.h"
 #include "Host/rebar/column/Columns.h"
+#include "Host/store/CrashMarker.h"
 #include "Host/store/Files.h"
 #include "Sample/CivilLayout.h"
 #include "Sample/OldLayout.h"
@@ -60,6 +61,9 @@ TEST_F(CivilImportTest, ACivilProjectBecomesOneThatCanBeMarkedAndCalculated)
     EXPECT_FALSE(progressIsVisible());
     EXPECT_FALSE(service()->project()->projectFile()->fileNames().contains("CVKIconVersion.ini"));
     EXPECT_EQ(stored("ProjSetting FieldValue"), "16系平法规则");
+    EXPECT_THAT(QDir(host::CrashMarker::defaultFolder()).entryList({"*.opening"}, QDir::Files | QDir::Hidden),
+                IsEmpty())
+        << "the import has left nothing of its own beside the marker of the project";
 
     QStringList entries;
     for (const auto& info : TDRInterFaceDataXml::loadData("打开CVK报告", service()->project()->projectFile()))

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <sys/stat.h>
@@ -33,16 +34,49 @@ QString fingerprintOf(const QString& path)
     return hashOf(QByteArray::number(file.size()) + file.readAll());
 }
 
-bool isWorkFolder(const QString& folder)
+bool isMarkerName(const QString& name)
 {
-    return !QUuid(QDir(folder).dirName()).isNull();
+    static const QRegularExpression marker("^[0-9a-f]{40}$");
+    return marker.match(name).hasMatch();
 }
 
-bool isOwnFolder(const QString& folder)
+/// What a marker names may have been put there by anything, so it is recovered from or removed only when it
+/// is a work folder of this user right in "Work", reached through no link.
+bool isWorkFolderOfThisUser(const QString& folder)
 {
-    struct stat status = {};
-    return ::lstat(QFile::encodeName(QDir(folder).absolutePath()), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == ::geteuid();
+    const QString work = QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath());
+    const QString path = folder.endsWith('/') ? folder.chopped(1) : folder;
+    const QString name = QFileInfo(path).fileName();
+    struct stat parent = {};
+    struct stat own = {};
+    const bool exists = ::lstat(QFile::encodeName(path), &own) == 0;
+    const bool fits = exists && path == work + '/' + name && !QUuid(name).isNull()
+                      && ::lstat(QFile::encodeName(work), &parent) == 0 && S_ISDIR(parent.st_mode)
+                      && S_ISDIR(own.st_mode) && own.st_uid == ::geteuid();
+    if (exists && !fits)
+        qCWarning(lcStore) << "Left alone, since it is no work folder of this user:" << folder;
+    return fits;
+}
+
+/// The folders that the markers in the folder name, by their real paths.
+QStringList namedFolders(const QDir& markers)
+{
+    QStringList named;
+    for (const QString& name : markers.entryList(QDir::Files)) {
+        const QStringList lines =
+            QString::fromUtf8(readFile(markers.filePath(name)).value_or("")).split('\n');
+        if (isMarkerName(name) && lines.size() == LineCount)
+            named << resolvedPath(QDir::cleanPath(lines[WorkFolder]));
+    }
+    return named;
+}
+
+/// Removes a work folder that a crash left, unless a live workbench holds it or a marker names it.
+void removeLeftover(const QString& folder, const QString& markerFolder)
+{
+    if (isWorkFolderOfThisUser(folder) && !fileIsOpened(folder)
+        && !namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder))))
+        QDir(folder).removeRecursively();
 }
 
 } // namespace
@@ -54,6 +88,7 @@ QString CrashMarker::defaultFolder()
 
 CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
     : m_projectPath(projectPath)
+    , m_folder(folder)
 {
     if (forceDirectories(folder))
         m_markerPath = folder + hashOf(resolvedPath(projectPath).toUtf8());
@@ -64,13 +99,15 @@ CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
 QStringList CrashMarker::read() const
 {
     const QStringList lines = QString::fromUtf8(readFile(m_markerPath).value_or("")).split('\n');
-    return lines.size() == LineCount && isWorkFolder(lines[WorkFolder]) ? lines : QStringList();
+    return lines.size() == LineCount && !QUuid(QDir(lines[WorkFolder]).dirName()).isNull() ? lines
+                                                                                           : QStringList();
 }
 
 QString CrashMarker::recoverableWorkFolder() const
 {
     const QStringList lines = read();
-    const bool recoverable = !lines.isEmpty() && !fileIsOpened(lines[WorkFolder])
+    const bool recoverable = !lines.isEmpty() && isWorkFolderOfThisUser(lines[WorkFolder])
+                             && !fileIsOpened(lines[WorkFolder])
                              && lines[Fingerprint] == fingerprintOf(m_projectPath)
                              && fileExists(lines[WorkFolder] + kProjectDatabase);
     return recoverable ? lines[WorkFolder] : QString();
@@ -81,33 +118,48 @@ void CrashMarker::write(const QString& workFolder) const
     if (m_markerPath.isEmpty())
         return;
     const QStringList previous = read();
-    if (const HXVResult result =
-            writeFileSafely(m_markerPath, (fingerprintOf(m_projectPath) + '\n' + workFolder).toUtf8());
-        !result)
+    HXVResult result = HXVResult::success();
+    {
+        const FileLock writing(m_folder, FileLock::Shared);
+        result = writeFileSafely(m_markerPath, (fingerprintOf(m_projectPath) + '\n' + workFolder).toUtf8());
+    }
+    if (!result)
         qCWarning(lcStore).noquote() << "No crash recovery:" << result.reason();
-    else if (!previous.isEmpty() && !fileIsOpened(previous[WorkFolder]))
-        QDir(previous[WorkFolder]).removeRecursively();
+    else if (!previous.isEmpty())
+        removeLeftover(previous[WorkFolder], m_folder);
 }
 
 void CrashMarker::remove(const QString& workFolder) const
 {
     if (read().value(WorkFolder) == workFolder)
         QFile::remove(m_markerPath);
-    if (readFile(openingNotePath()).value_or("") == workFolder.toUtf8())
-        QFile::remove(openingNotePath());
 }
 
-void CrashMarker::noteOpening(const QString& workFolder) const
+void CrashMarker::clearLeftovers() const
 {
     if (m_markerPath.isEmpty())
         return;
-    // The crash data are what the marker names; a folder that was still being filled holds nothing of worth.
-    const QString left = QString::fromUtf8(readFile(openingNotePath()).value_or(""));
-    if (isWorkFolder(left) && left != workFolder && left != read().value(WorkFolder) && isOwnFolder(left)
-        && !fileIsOpened(left))
-        QDir(left).removeRecursively();
-    if (const HXVResult result = writeFileSafely(openingNotePath(), workFolder.toUtf8()); !result)
-        qCWarning(lcStore).noquote() << "A crash now would leave a work folder behind:" << result.reason();
+    // Holding each folder alone, this cannot catch another workbench between making its work folder and
+    // locking it, nor in the middle of writing a marker.
+    const QDir work(HXVAppInfo::gAppInfo()->userDataPath());
+    if (const FileLock clearing(work.path()); clearing.isHeld()) {
+        for (const QString& name :
+             work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!QUuid(name).isNull())
+                removeLeftover(work.filePath(name), m_folder);
+        }
+    }
+    static const QRegularExpression litter(R"(^(\.tdr-[0-9a-f]{16}-[0-9a-f]{32}|[0-9a-f]{40}\.opening)$)");
+    const QDir markers(m_folder);
+    if (const FileLock clearing(m_folder); clearing.isHeld()) {
+        for (const QString& name : markers.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QByteArray file = QFile::encodeName(markers.filePath(name));
+            struct stat status = {};
+            if (litter.match(name).hasMatch() && ::lstat(file, &status) == 0 && S_ISREG(status.st_mode)
+                && status.st_uid == ::geteuid())
+                ::unlink(file);
+        }
+    }
 }
 
 } // namespace host

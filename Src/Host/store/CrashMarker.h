@@ -14,6 +14,9 @@ public:
 
     explicit CrashMarker(const QString& projectPath, const QString& folder = defaultFolder());
 
+    /// Where the marker of the file lies.
+    QString path() const { return m_markerPath; }
+
     /// The work folder to recover, or empty. It must have come from the file as it is now, and be
     /// locked by nobody: a live workbench holds the lock of its folder.
     QString recoverableWorkFolder() const;
@@ -22,15 +25,15 @@ public:
     /// Unless it has come to point at another work folder.
     void remove(const QString& workFolder) const;
 
-    /// Notes the work folder that an open of the file is filling, and first removes the one that an
-    /// earlier open was filling when its process died. Call it only while holding the file's lock.
-    void noteOpening(const QString& workFolder) const;
+    /// Removes what killed workbenches left, of whichever file: work folders that nobody holds and no marker
+    /// names, and the temporary files beside the markers, with the opening notes of earlier versions.
+    void clearLeftovers() const;
 
 private:
     QStringList read() const;
-    QString openingNotePath() const { return m_markerPath + ".opening"; }
 
     QString m_projectPath;
+    QString m_folder;
     QString m_markerPath; ///< empty when the folder is not safe to use
 };
 

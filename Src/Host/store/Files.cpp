@@ -1,10 +1,14 @@
 #include "Files.h"
 
+#include "host/HXVCore.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
+
+#include <map>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,6 +64,32 @@ QString temporaryPrefix(const QFileInfo& target)
     return ".tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16) + '-';
 }
 
+bool makeFolders(const QString& path)
+{
+    QString current = QDir::tempPath();
+    if (!path.startsWith(current + '/'))
+        return QDir().mkpath(path);
+
+    const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
+}
+
+/// A work folder is named by a UUID, right in "Work".
+bool isWorkFolderPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.path() == QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())
+           && !QUuid(info.fileName()).isNull();
+}
+
+/// The work folders that this process has made, each locked until a project file takes the lock over.
+std::map<QString, std::unique_ptr<host::FileLock>>& madeWorkFolders()
+{
+    static std::map<QString, std::unique_ptr<host::FileLock>> folders;
+    return folders;
+}
+
 } // namespace
 
 bool fileExists(const QString& path)
@@ -80,13 +110,20 @@ bool fileIsOpened(const QString& path)
 bool forceDirectories(const QString& folder)
 {
     const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    QString current = QDir::tempPath();
-    if (!path.startsWith(current + '/'))
-        return QDir().mkpath(path);
+    if (!isWorkFolderPath(path))
+        return makeFolders(path);
 
-    const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
-    return std::all_of(names.begin(), names.end(),
-                       [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
+    // An open clears what it finds unlocked in "Work". So a work folder is made while no clearing can run,
+    // and is locked before that can run again.
+    const QString work = QFileInfo(path).path();
+    if (!makeFolders(work))
+        return false;
+    const host::FileLock making(work, host::FileLock::Shared);
+    if (!makeFolders(path))
+        return false;
+    if (std::unique_ptr<host::FileLock>& lock = madeWorkFolders()[path]; !lock)
+        lock = std::make_unique<host::FileLock>(path);
+    return true;
 }
 
 bool copyFile(const QString& source, const QString& target, bool overwrite)
@@ -175,17 +212,33 @@ QString resolvedPath(const QString& path)
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-FileLock::FileLock(const QString& path)
+FileLock::FileLock(const QString& path, Kind kind)
     : m_descriptor(openForReading(path))
 {
-    if (m_descriptor >= 0)
-        m_held = ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (m_descriptor < 0)
+        return;
+    int result = 0;
+    do
+        result = ::flock(m_descriptor, kind == Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    m_held = result == 0 || errno != EWOULDBLOCK;
 }
 
 FileLock::~FileLock()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+std::unique_ptr<FileLock> takeWorkFolderLock(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const auto made = madeWorkFolders().find(path);
+    if (made == madeWorkFolders().end())
+        return std::make_unique<FileLock>(path);
+    std::unique_ptr<FileLock> lock = std::move(made->second);
+    madeWorkFolders().erase(made);
+    return lock;
 }
 
 } // namespace host

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 namespace host {
@@ -29,7 +30,10 @@ QString resolvedPath(const QString& path);
 class FileLock
 {
 public:
-    explicit FileLock(const QString& path);
+    /// A shared lock waits until nobody holds the object alone; a lock alone never waits.
+    enum Kind { Alone, Shared };
+
+    explicit FileLock(const QString& path, Kind kind = Alone);
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
@@ -40,5 +44,9 @@ private:
     int m_descriptor;
     bool m_held = true;
 };
+
+/// The lock of a work folder, which forceDirectories() takes as it makes one, for the project file that fills
+/// the folder to hold from then on. A folder that this process did not make is locked now.
+std::unique_ptr<FileLock> takeWorkFolderLock(const QString& folder);
 
 } // namespace host

@@ -47,6 +47,7 @@ ProjectFile::~ProjectFile()
     if (m_keptForRecovery)
         return;
     release();
+    lockFolder();
     QDir(m_workFolder).removeRecursively();
 }
 
@@ -54,6 +55,7 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
 {
     if (m_createFolder && !forceDirectories(m_workFolder))
         return false;
+    lockFolder();
 
     m_filePath = QFileInfo(path).absoluteFilePath();
     if (!m_lock.emplace(m_filePath).isHeld())
@@ -62,7 +64,7 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
     // Nobody else can be opening or saving the file now, so what a crash left of that is litter.
     removeTemporariesOf(m_filePath);
     const CrashMarker marker(m_filePath);
-    marker.noteOpening(m_workFolder);
+    marker.clearLeftovers();
     const QString crashedFolder = fresh ? QString() : marker.recoverableWorkFolder();
     m_differsFromFile = !crashedFolder.isEmpty();
     if (const HXVResult result =
@@ -134,7 +136,8 @@ HXVResult ProjectFile::saveAs(const QString& path)
 
 void ProjectFile::claim()
 {
-    m_folderLock.emplace(m_workFolder);
+    lockFolder();
+    m_claimed = true;
     if (!m_filePath.isEmpty())
         m_marker.emplace(m_filePath).write(m_workFolder);
 }
@@ -142,8 +145,14 @@ void ProjectFile::claim()
 void ProjectFile::takeFile()
 {
     m_lock.emplace(m_filePath);
-    if (m_folderLock)
+    if (m_claimed)
         m_marker.emplace(m_filePath).write(m_workFolder);
+}
+
+void ProjectFile::lockFolder()
+{
+    if (!m_folderLock)
+        m_folderLock = takeWorkFolderLock(m_workFolder);
 }
 
 void ProjectFile::release()

@@ -52,6 +52,7 @@ private:
     void closeDatabases();
     void release();
     void takeFile();
+    void lockFolder();
     vtx::CDBTable* projectTable(QStringView name);
 
     QString m_workFolder;
@@ -64,7 +65,8 @@ private:
     std::map<QString, std::unique_ptr<vtx::CDatabase>> m_sideDatabases;
     vtx::CDatabase* m_userInfo = nullptr;
     std::optional<FileLock> m_lock;
-    std::optional<FileLock> m_folderLock; ///< once claimed
+    std::unique_ptr<FileLock> m_folderLock; ///< from when the folder exists
+    bool m_claimed = false;
     std::optional<CrashMarker> m_marker;
 };
 
