@@ -270,6 +270,37 @@ TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUn
     EXPECT_EQ(levels(), after);
 }
 
+TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBack)
+{
+    IHXVFloor* ground = floorNamed("首层");
+    // A column on a transfer beam, whose foot is above the base, and a beam whose top is the storey's own.
+    const QList<IHXVElementDrawObj*> columns = ground->drawObjs({TElementType::Column});
+    columns.front()->record().masterRecord(u"ShapeID").setDouble(u"BottomOffset", 600);
+    const QList<IHXVElementDrawObj*> beams = ground->drawObjs({TElementType::Beam});
+    beams.front()->record().masterRecord(u"ShapeID").setNull(u"TopOffset");
+    const auto membersOfGround = [&] {
+        return levelsOf("首层", TElementType::Column) + levelsOf("首层", TElementType::ShearWall)
+               + levelsOf("首层", TElementType::Beam) + levelsOf("首层", TElementType::Slab);
+    };
+    const QStringList before = membersOfGround();
+    ASSERT_EQ(before.front(), "600 4200");
+    const QString beam = levelsOf("首层", TElementType::Beam).front();
+
+    // Mistyped and typed again: in between, beams reach below the base and stay beams.
+    for (const double height : {420.0, 4200.0})
+        editInWindow([&](QTableWidget* table) {
+            table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, height);
+        });
+    EXPECT_EQ(membersOfGround(), before);
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    const QStringList raised = membersOfGround();
+    EXPECT_EQ(raised.front(), "600 4500") << "a column keeps its foot";
+    EXPECT_EQ(levelsOf("首层", TElementType::Beam).front(), moved({beam}, 300).front())
+        << "a beam without a top of its own keeps its depth";
+}
+
 TEST_F(StoreyMembersTest, AStandardFloorAndAFloorOfAnotherRegionTakeTheirMembersAlong)
 {
     // A standard floor that stands for two storeys, as one that a full floor list could not split.

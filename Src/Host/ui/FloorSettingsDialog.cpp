@@ -20,7 +20,7 @@ enum Column { Name, Bottom, Height };
 
 constexpr char kFloorSettingAction[] = "CVK_FloorSettingAc";
 
-/// Levels are typed in whole millimetres; closer than half of one, two of them are the same.
+/// An offset closer than half a millimetre to the old storey height counts as at the top.
 constexpr double kLevelTolerance = 0.5;
 
 QTableWidgetItem* readOnlyItem(const QString& text)
@@ -30,19 +30,26 @@ QTableWidgetItem* readOnlyItem(const QString& text)
     return item;
 }
 
+/// Columns and walls stand on their storey and reach up to what they carry.
+bool standsOnStorey(const IHXVElementDrawObj* object)
+{
+    return isColumnElementType(object) || object->elementType() == TElementType::ShearWall;
+}
+
 /// A member's offsets go from the base of its storey, so those whose top stood at the storey's top are
-/// brought to the new one. A member that reaches down to the base stands on it and is stretched; one hung
-/// from the top, as a beam or a slab is, moves with it and keeps its depth. The others keep their offsets.
+/// brought to the new one. A column or a wall keeps its foot and is stretched; any other member hangs from
+/// the top, as a beam or a slab does, and moves with it, keeping its depth. The others keep their offsets.
 void followStoreyTop(IHXVModel* model, const IHXVFloor* floor, double oldHeight, double newHeight)
 {
     for (const IHXVElementDrawObj* object : Model::of(model).drawObjs().query(floor->id(), kAnyElementType)) {
         const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
-        // Without a top of its own, a shape lies at the top of its storey already.
-        if (shape.isNull(u"TopOffset")
-            || std::abs(shape.getDouble(u"TopOffset") - oldHeight) > kLevelTolerance)
+        // Without a top of its own, a shape lies at the top of its storey, and its top follows by itself.
+        const bool hasTop = !shape.isNull(u"TopOffset");
+        if (hasTop && std::abs(shape.getDouble(u"TopOffset") - oldHeight) > kLevelTolerance)
             continue;
-        shape.setDouble(u"TopOffset", newHeight);
-        if (!shape.isNull(u"BottomOffset") && shape.getDouble(u"BottomOffset") > kLevelTolerance)
+        if (hasTop)
+            shape.setDouble(u"TopOffset", newHeight);
+        if (!standsOnStorey(object) && !shape.isNull(u"BottomOffset"))
             shape.setDouble(u"BottomOffset", shape.getDouble(u"BottomOffset") + newHeight - oldHeight);
     }
 }
