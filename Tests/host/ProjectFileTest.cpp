@@ -1,3 +1,4 @@
+#include "Host/model/Project.h"
 #include "Host/store/CrashMarker.h"
 #include "Host/store/Records.h"
 #include "host/HXVCore.h"
@@ -473,6 +474,81 @@ TEST_F(ProjectFileTest, TheCrashDataOfAFileAreClearedByNoOtherFile)
     EXPECT_TRUE(openProject(other, true));
     expectOnlyCrashDataLeft();
     EXPECT_FALSE(checkFileInterrupt(other, host::CrashMarker::defaultFolder()));
+}
+
+TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreStillRecovered)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    ASSERT_TRUE(QDir().mkpath(path("Chosen")));
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)");
+    settings.setValue("path", path("Chosen/"));
+    const auto forget = qScopeGuard([&] { settings.setValue("path", ""); });
+    crashDuring([&](const auto& ready) {
+        auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+        ASSERT_TRUE(projectFile->unpack(file, true));
+        HXVService service(createProject(std::move(projectFile)));
+        columnsOf(service)[0]->setLocked(true);
+        QCoreApplication::processEvents();
+        ready();
+        pause();
+    });
+
+    ASSERT_TRUE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    const auto service = openProject(file, true);
+    ASSERT_TRUE(service);
+    EXPECT_TRUE(columnsOf(*service)[0]->isLocked());
+}
+
+TEST_F(ProjectFileTest, RecoveryTakesNothingThroughALinkInTheCrashData)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    crash(file);
+    const QString crashed =
+        QString::fromUtf8(contentsOf(host::CrashMarker(file).path()).split('\n').value(1));
+    writeFile(path("Outside.txt"), "not the project's");
+    ASSERT_TRUE(QFile::link(path("Outside.txt"), crashed + "Linked.txt"));
+
+    const auto service = openProject(file, true);
+    ASSERT_TRUE(service);
+    EXPECT_FALSE(service->project()->projectFile()->fileNames().contains("Linked.txt"));
+    EXPECT_FALSE(QFileInfo::exists(service->project()->projectFile()->workFolder() + "Linked.txt"));
+}
+
+TEST_F(ProjectFileTest, ASweepLeavesWhatIsNoLeftover)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    // A folder of the user's that only begins like a work folder's name.
+    const QString copy = HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString() + " copy";
+    ASSERT_TRUE(QDir().mkpath(copy));
+    const auto removeCopy = qScopeGuard([&] { QDir(copy).removeRecursively(); });
+    writeFile(copy + "/ProjectData.ZVS", "the user's");
+    // A new project that has not been edited yet, whose folder is no marker's.
+    const auto fresh = host::Project::createEmpty();
+    ASSERT_TRUE(fresh);
+    const QString freshFolder = fresh->projectFile()->workFolder();
+    // A marker on its way into place.
+    const QString markers = QDir::cleanPath(host::CrashMarker::defaultFolder());
+    const auto temporaries = [&] { return QDir(markers).entryList({".tdr-*"}, QDir::Files | QDir::Hidden); };
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(
+                SystemCall::Rename, Moment::Before,
+                [&](const QString& target) { return QFileInfo(target).path() == markers; },
+                [&] {
+                    ready();
+                    pause();
+                });
+            openProject(file);
+        },
+        0,
+        [&] {
+            ASSERT_EQ(temporaries().size(), 1);
+            EXPECT_TRUE(openProject(next));
+            EXPECT_EQ(temporaries().size(), 1) << "the marker that is being written";
+        });
+    EXPECT_EQ(contentsOf(copy + "/ProjectData.ZVS"), "the user's");
+    EXPECT_TRUE(fileExists(freshFolder + "ProjectData.ZVS"));
 }
 
 TEST_F(ProjectFileTest, AnOpenClearsWhatAKillAtAnyStepOfAnotherLeft)

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,19 +39,32 @@ bool isMarkerName(const QString& name)
     return marker.match(name).hasMatch();
 }
 
+/// Where work folders are made: "Work", or the folder that the user has chosen for them when that could
+/// not be written.
+QStringList workFolderRoots()
+{
+    const HXVAppInfo* app = HXVAppInfo::gAppInfo();
+    const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
+                                   .arg(app->productCode(), app->productVersion()));
+    QStringList roots{QDir::cleanPath(app->userDataPath())};
+    if (const QString chosen = settings.value("path").toString(); !chosen.isEmpty())
+        roots << QDir::cleanPath(QDir(chosen).absolutePath());
+    return roots;
+}
+
 /// What a marker names may have been put there by anything, so it is recovered from or removed only when it
-/// is a work folder of this user right in "Work", reached through no link.
+/// is a work folder of this user right in "Work", or in the folder chosen instead, reached through no link.
 bool isWorkFolderOfThisUser(const QString& folder)
 {
-    const QString work = QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath());
     const QString path = folder.endsWith('/') ? folder.chopped(1) : folder;
+    const QString root = QFileInfo(path).path();
     const QString name = QFileInfo(path).fileName();
     struct stat parent = {};
     struct stat own = {};
     const bool exists = ::lstat(QFile::encodeName(path), &own) == 0;
-    const bool fits = exists && path == work + '/' + name && !QUuid(name).isNull()
-                      && ::lstat(QFile::encodeName(work), &parent) == 0 && S_ISDIR(parent.st_mode)
-                      && S_ISDIR(own.st_mode) && own.st_uid == ::geteuid();
+    const bool fits = exists && workFolderRoots().contains(root) && path == root + '/' + name
+                      && isWorkFolderName(name) && ::lstat(QFile::encodeName(root), &parent) == 0
+                      && S_ISDIR(parent.st_mode) && S_ISDIR(own.st_mode) && own.st_uid == ::geteuid();
     if (exists && !fits)
         qCWarning(lcStore) << "Left alone, since it is no work folder of this user:" << folder;
     return fits;
@@ -99,8 +111,8 @@ CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
 QStringList CrashMarker::read() const
 {
     const QStringList lines = QString::fromUtf8(readFile(m_markerPath).value_or("")).split('\n');
-    return lines.size() == LineCount && !QUuid(QDir(lines[WorkFolder]).dirName()).isNull() ? lines
-                                                                                           : QStringList();
+    return lines.size() == LineCount && isWorkFolderName(QDir(lines[WorkFolder]).dirName()) ? lines
+                                                                                            : QStringList();
 }
 
 QString CrashMarker::recoverableWorkFolder() const
@@ -145,7 +157,7 @@ void CrashMarker::clearLeftovers() const
     if (const FileLock clearing(work.path()); clearing.isHeld()) {
         for (const QString& name :
              work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (!QUuid(name).isNull())
+            if (isWorkFolderName(name))
                 removeLeftover(work.filePath(name), m_folder);
         }
     }

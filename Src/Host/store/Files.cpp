@@ -80,7 +80,7 @@ bool isWorkFolderPath(const QString& path)
 {
     const QFileInfo info(path);
     return info.path() == QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())
-           && !QUuid(info.fileName()).isNull();
+           && host::isWorkFolderName(info.fileName());
 }
 
 /// The work folders that this process has made, each locked until a project file takes the lock over.
@@ -141,6 +141,12 @@ bool HXVSystemUtils::isDirWriteable(const QString& folder)
 }
 
 namespace host {
+
+bool isWorkFolderName(const QString& name)
+{
+    // QUuid also reads a name that only begins with one, such as "{…} copy".
+    return QUuid(name).toString() == name;
+}
 
 QString printable(const QString& text)
 {

@@ -20,6 +20,9 @@ void removeTemporariesOf(const QString& path);
 /// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
 QString printable(const QString& text);
 
+/// Whether the name is one that a work folder is given: a UUID in braces, and nothing more.
+bool isWorkFolderName(const QString& name);
+
 /// Nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
 

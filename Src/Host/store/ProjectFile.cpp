@@ -84,11 +84,13 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
 HXVResult ProjectFile::recover(const QString& crashedFolder)
 {
     const QDir crashed(crashedFolder);
-    for (const QString& name : crashed.entryList({"*.ZVS"}, QDir::Files)) {
+    // A link there leads out of the work folder, and is no part of the project.
+    for (const QString& name : crashed.entryList({"*.ZVS"}, QDir::Files | QDir::NoSymLinks)) {
         // Reading a database in its place rolls back the edit that the crash cut short.
         Sqlite(crashed.filePath(name), false).execute("SELECT count(*) FROM sqlite_master");
     }
-    for (QDirIterator files(crashedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    for (QDirIterator files(crashedFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                            QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString name = crashed.relativeFilePath(files.next());
         if (!QDir().mkpath(QFileInfo(m_workFolder + name).path())
