@@ -146,6 +146,44 @@ TEST_P(EitherBeamCheckTest, APickTakesTheNamesakesOnItsFloor)
     EXPECT_THAT(cards(), ElementsAre("L1 1"));
 }
 
+TEST_P(EitherBeamCheckTest, AnUndoDuringAPickLeavesThePickWhatWasPicked)
+{
+    // As the user's clicks in the plan do.
+    const auto add = [&](IHXVElementDrawObj* beam) { service()->state()->selection()->add(beam); };
+    const auto selected = [&] { return service()->state()->selection()->objects(); };
+    press(GetParam());
+    click("forceCheckBtn");
+    click("pickUpBtn");
+    add(beams("KL1").front());
+    add(beams("L1").front());
+    const auto picked = selected();
+    undo();
+    EXPECT_TRUE(plan()->picker().isPicking());
+    EXPECT_FALSE(toolWindow()->isVisible());
+    EXPECT_EQ(selected(), picked);
+    pick({});
+    EXPECT_TRUE(toolWindow()->isVisible());
+    EXPECT_THAT(cards(), ElementsAre("KL1 2", "L1 2"));
+
+    // What the undo or redo takes out of the model leaves the pick too.
+    IHXVElementDrawObj* removed = beams("L1").back();
+    {
+        const UndoEntry entry({"undo", "redo"});
+        const QString mark = GetParam() == QString(kByResult) ? "BeamCalcResultChecked" : "Checked";
+        beams("KL2").front()->properties()->setBool(mark, true, Notify);
+        service()->model()->drawObjManager()->remove(removed);
+    }
+    undo();
+    click("pickUpBtn");
+    add(beams("KL3").front());
+    add(removed);
+    redo();
+    EXPECT_TRUE(plan()->picker().isPicking());
+    EXPECT_THAT(selected(), ElementsAre(beams("KL3").front()));
+    pick({});
+    EXPECT_THAT(cards(), ElementsAre("KL3 2"));
+}
+
 TEST_P(EitherBeamCheckTest, FoundationBeamsAreCheckedInTheirContext)
 {
     service()->state()->setCurrentFloor(service()->model()->floors().first());

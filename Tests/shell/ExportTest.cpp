@@ -7,6 +7,7 @@
 #include "support/WorkbenchTest.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -24,6 +25,53 @@ std::vector<std::pair<int, QByteArray>> groupsOf(const QByteArray& dxf)
     for (int i = 0; i + 1 < lines.size(); i += 2)
         groups.emplace_back(lines[i].trimmed().toInt(), lines[i + 1]);
     return groups;
+}
+
+/// The texts of a cutting table that run out of their cells, with how wide each cell is. A text is measured
+/// in the workbench's Chinese font, scaled so that a Chinese character is as wide as the text is high, and
+/// must leave as much room at the right of its cell as at the left.
+QStringList textsOverrunningTheirCells(const QByteArray& dxf)
+{
+    const auto groups = groupsOf(dxf);
+    std::vector<double> edges; // of the columns, from the upright lines
+    struct Text
+    {
+        double x = 0, y = 0, height = 0;
+        QString text;
+    };
+    std::vector<Text> texts;
+    const QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].first != 0)
+            continue;
+        std::map<int, QByteArray> entity;
+        for (size_t j = i + 1; j < groups.size() && groups[j].first != 0; ++j)
+            entity[groups[j].first] = groups[j].second;
+        if (groups[i].second == "LINE" && entity[10] == entity[11])
+            edges.push_back(entity[10].toDouble());
+        else if (groups[i].second == "TEXT" && entity[20].toDouble() < 0)
+            texts.push_back({entity[10].toDouble(), entity[20].toDouble(), entity[40].toDouble(),
+                             gbk->toUnicode(entity[1])});
+    }
+    std::sort(edges.begin(), edges.end());
+
+    QFont font("WenQuanYi Micro Hei");
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    QStringList overrunning;
+    for (const Text& text : texts) {
+        const auto right = std::upper_bound(edges.begin(), edges.end(), text.x);
+        if (right == edges.begin() || right == edges.end()) {
+            overrunning << text.text + " outside the table";
+            continue;
+        }
+        const double left = *std::prev(right);
+        const double width =
+            metrics.horizontalAdvance(text.text) * text.height / metrics.horizontalAdvance(u'中');
+        if (text.x + width + (text.x - left) > *right)
+            overrunning << QStringLiteral("%1 in %2").arg(text.text).arg(*right - left);
+    }
+    return overrunning;
 }
 
 class ExportTest : public WorkbenchTest
@@ -183,6 +231,17 @@ TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
         weight += QString::number(0.00617e-3 * bar.diameter * bar.diameter * bar.count * bar.length, 'f', 2)
                       .toDouble();
     EXPECT_EQ(texts.last(), QString::number(weight, 'f', 2));
+    EXPECT_THAT(textsOverrunningTheirCells(read("table.dxf")), testing::IsEmpty());
+}
+
+TEST_F(ExportTest, EachColumnOfTheCuttingTableIsAsWideAsItsLongestText)
+{
+    host::ExportedMember member{"第12层", "KZ-12a", "Z123", {}, {}, false};
+    member.bars.push_back({ITDRMainBar::Longitudinal, "封顶纵筋", 3, 25, 1234, 123456});
+    member.bars.push_back({ITDRMainBar::Hoop, "定位外箍", 1, 10, 12, 2392, "100/200"});
+    member.bars.push_back({ITDRMainBar::Longitudinal, "插筋", 3, 8, 2, 900});
+    const QByteArray dxf = host::cuttingTableDxf({member});
+    EXPECT_THAT(textsOverrunningTheirCells(dxf), testing::IsEmpty());
 }
 
 TEST_F(ExportTest, ATotalAddsUpFromTheRowsThatItStandsUnder)

@@ -100,6 +100,38 @@ private:
     IHXVSelection* m_selection;
 };
 
+/// While a pick runs, the host's selection is what the user has picked so far. A window that changes the
+/// selection meanwhile, as its refresh after an undo does, gives the pick back those objects when this ends,
+/// but those that have left the model.
+class PickedSoFar : ScopeGuard
+{
+public:
+    explicit PickedSoFar(IHXVService* service)
+        : m_service(service)
+    {
+        if (service->commandManager()->runningCommandName() == "ZNCMD_DEFAULT")
+            return;
+        m_picked.emplace();
+        for (const IHXVElementDrawObj* object : service->state()->selection()->objects())
+            m_picked->push_back(object->id());
+    }
+    ~PickedSoFar()
+    {
+        if (!m_picked)
+            return;
+        const SelectionUpdate selection(m_service);
+        selection->clear();
+        for (const qint64 id : *m_picked) {
+            if (IHXVElementDrawObj* object = m_service->model()->drawObjManager()->findById(id))
+                selection->add(object);
+        }
+    }
+
+private:
+    IHXVService* m_service;
+    std::optional<std::vector<qint64>> m_picked;
+};
+
 /// The progress bar of the main window; with `shown` false, nothing at all.
 class HostProgress : ScopeGuard
 {

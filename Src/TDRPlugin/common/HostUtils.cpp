@@ -24,6 +24,14 @@ bool isSilentForAll()
     return systemOption("SilentForAll").toBool();
 }
 
+bool refusedInSilentMode(const QString& text)
+{
+    if (!isSilentForAll())
+        return false;
+    fprintf(stderr, "%s\n", qUtf8Printable(text));
+    return true;
+}
+
 RunType runType()
 {
     return RunType(systemOption("TDR4RunType").toInt());

@@ -15,6 +15,9 @@ QString printable(const QString& text);
 
 /// Whether the system option "SilentForAll" forbids message boxes.
 bool isSilentForAll();
+/// An action that would have to open a dialog does nothing under "SilentForAll": this then writes `text`, why
+/// not, to standard error and answers true.
+bool refusedInSilentMode(const QString& text);
 
 /// The values of the system option "TDR4RunType".
 enum class RunType { Standalone = 0, UnderBimHost = 1, BimHostService = 3 };

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <numeric>
+
 namespace host {
 namespace {
 
@@ -33,6 +35,16 @@ QString number(double value, int decimals = 1)
 {
     return value == std::round(value) ? QString::number(qint64(value))
                                       : QString::number(value, 'f', decimals);
+}
+
+/// How much room a text takes in a drawing. A Chinese character, or another of full width, is as wide as the
+/// text is high; any other is given nine tenths of that, about what the common CAD fonts give a digit.
+double textWidth(const QString& text, double height)
+{
+    double width = 0;
+    for (const QChar character : text)
+        width += character.unicode() >= 0x2E80 ? height : 0.9 * height;
+    return width;
 }
 
 double totalLength(const ITDRMainBar& bar)
@@ -198,19 +210,11 @@ QByteArray cuttingTableDxf(const std::vector<ExportedMember>& members)
     constexpr double kRowHeight = 8;
     constexpr double kTextHeight = 3.5;
     constexpr double kTitleHeight = 5;
-    constexpr double kInset = 1.5;
-    struct Column
-    {
-        QStringView title;
-        double width;
-    };
-    constexpr Column kColumns[] = {{u"楼层", 20}, {u"构件", 30},    {u"编号", 20},
-                                   {u"钢筋", 16}, {u"规格", 36},    {u"单长(mm)", 24},
-                                   {u"根数", 14}, {u"总长(m)", 22}, {u"重量(kg)", 22}};
+    constexpr double kInset = 1.5; ///< at either side of a text
+    const QStringList kColumns{"楼层",     "构件", "编号",    "钢筋",    "规格",
+                               "单长(mm)", "根数", "总长(m)", "重量(kg)"};
 
-    std::vector<QStringList> rows{{}};
-    for (const Column& column : kColumns)
-        rows.front() << column.title.toString();
+    std::vector<QStringList> rows{kColumns};
     qint64 weight = 0;
     for (const ExportedMember& member : members) {
         for (const ITDRMainBar& bar : member.bars) {
@@ -222,24 +226,29 @@ QByteArray cuttingTableDxf(const std::vector<ExportedMember>& members)
     }
     rows.push_back({"合计", {}, {}, {}, {}, {}, {}, {}, kilograms(weight)});
 
+    // Each column as wide as its longest text, in whole millimetres.
+    std::vector<double> widths(kColumns.size(), 0);
+    for (const QStringList& row : rows) {
+        for (int n = 0; n < kColumns.size(); ++n)
+            widths[n] = std::max(widths[n], std::ceil(textWidth(row[n], kTextHeight) + 2 * kInset));
+    }
+    const double tableWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+
     DxfWriter dxf;
-    double tableWidth = 0;
-    for (const Column& column : kColumns)
-        tableWidth += column.width;
     dxf.text({0, kRowHeight / 2}, kTitleHeight, "钢筋下料表");
     for (size_t row = 0; row <= rows.size(); ++row)
         dxf.line({0, -kRowHeight * row}, {tableWidth, -kRowHeight * row});
     double left = 0;
-    for (size_t n = 0; n <= std::size(kColumns); ++n) {
+    for (int n = 0; n <= kColumns.size(); ++n) {
         dxf.line({left, 0}, {left, -kRowHeight * rows.size()});
-        if (n == std::size(kColumns))
+        if (n == kColumns.size())
             break;
         for (size_t row = 0; row < rows.size(); ++row) {
-            if (!rows[row][int(n)].isEmpty())
+            if (!rows[row][n].isEmpty())
                 dxf.text({left + kInset, -kRowHeight * (row + 1) + (kRowHeight - kTextHeight) / 2},
-                         kTextHeight, rows[row][int(n)]);
+                         kTextHeight, rows[row][n]);
         }
-        left += kColumns[n].width;
+        left += widths[n];
     }
     return dxf.bytes();
 }

@@ -423,24 +423,8 @@ void TDRColumnClassifyCalculateWidget::refreshUIAfterUndoRedo()
     if (!m_pCurClassification)
         return;
 
-    // While a pick runs, the host selection is what the user has picked so far: the refresh gives it back.
-    std::optional<std::vector<qint64>> picked;
-    if (m_pService->commandManager()->runningCommandName() != "ZNCMD_DEFAULT") {
-        picked.emplace();
-        for (const IHXVElementDrawObj* object : m_pService->state()->selection()->objects())
-            picked->push_back(object->id());
-    }
-    const auto givePickedBack = qScopeGuard([&] {
-        if (!picked)
-            return;
-        const SelectionUpdate selection(m_pService);
-        selection->clear();
-        for (const qint64 id : *picked) {
-            if (IHXVElementDrawObj* object = findColumn(id))
-                selection->add(object);
-        }
-    });
-
+    // The refresh takes the host's selection, which a running pick gets back.
+    const PickedSoFar picked(m_pService);
     const SelectionUpdate selection(m_pService);
     refillCurrentClassification();
     if (m_pEditClassifyWidget->currentIndex() == -1 && m_pCurClassification->size() > 0) {

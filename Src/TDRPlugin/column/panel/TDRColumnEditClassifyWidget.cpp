@@ -110,11 +110,9 @@ void TDRColumnEditClassifyWidget::onAddCatalog()
 {
     if (classificationCount() == 0)
         return;
-    if (isSilentForAll()) {
-        // The name would have to be asked for.
-        fprintf(stderr, "%s\n", qUtf8Printable(QStringLiteral("静默模式下不能添加分类")));
+    // The name would have to be asked for.
+    if (refusedInSilentMode("静默模式下不能添加分类"))
         return;
-    }
     TDRInputDialog dialog;
     dialog.setNames(takenClassificationNames(*m_pCalcWidget->calcClassification()));
     dialog.setLabelText("请输入分类名:");

@@ -143,7 +143,9 @@ const TDRClassifyItemData* TDRBeamCheckCalcResultFrm::diagramTile() const
 
 void TDRBeamCheckCalcResultFrm::showArrangeDiagram()
 {
-    service()->commandManager()->interruptCommand(IHXVCommandManager::AsIfEscape);
+    // A refresh during the window's own pick shows a diagram too, and must not end the pick.
+    if (!pickLink().isHeldByPick())
+        service()->commandManager()->interruptCommand(IHXVCommandManager::AsIfEscape);
 
     TDRBeamBarArrangeDiagramWidget* diagram = m_helper.diagramWidget();
     const TDRClassifyItemData* tile = diagramTile();

@@ -141,6 +141,8 @@ void TDRBeamCheckFrmBase::refreshEdos()
     const auto textsOf = [](const TDRClassifyGroupData* group) {
         return group ? QStringList{group->topLeft(), group->topRight()} : QStringList();
     };
+    // Regrouping takes the host's selection, which a running pick gets back.
+    const PickedSoFar picked(service());
     const SuspendedPainting suspended(this);
     const QStringList current = textsOf(m_pPanel->currentGroup());
     classifyEdos(beamsToRefresh());
@@ -309,6 +311,7 @@ void TDRBeamCheckFrmBase::onAfterUndoRedo()
 
 void TDRBeamCheckFrmBase::refreshTiles()
 {
+    const PickedSoFar picked(service());
     const SuspendedPainting suspended(this);
     const SelectionUpdate selection(service());
     for (const TDRClassifyGroupData* group : m_groups) {

@@ -1,5 +1,6 @@
 #include "TDRCommands.h"
 #include "ToolWindowLaunch.h"
+#include "common/HostUtils.h"
 #include "host/TDRBusinessOperExports.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool TDRCMD_EDIT_EXPORTTOTDR3(IWNZUIService* uiService, IHXVService* service, WN
 
 bool TDRCMD_EDIT_DATAEXPORTTOTDR3(IWNZUIService*, IHXVService* service, WNZAction*)
 {
+    if (refusedInSilentMode("静默模式下不能导出钢筋数据"))
+        return true;
     TDRBarsExportToTDR3Dlg dialog(service, g_pMainWindow);
     if (QWidget* shown = HXVModellessMgr::getInstance()->getCurShowWidget())
         shown->close();

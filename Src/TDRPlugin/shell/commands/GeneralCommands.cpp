@@ -1,5 +1,6 @@
 #include "TDRCommands.h"
 #include "common/Guards.h"
+#include "common/HostUtils.h"
 #include "host/HXVWidgets.h"
 #include "host/RBQBarViewer.h"
 #include "shell/TDRUIPlugin.h"
@@ -28,6 +29,8 @@ bool TDRCMD_EDIT_BARSFRAME(IWNZUIService*, IHXVService* service, WNZAction*)
 
 bool tdrAboutQt(IWNZUIService*, IHXVService*, WNZAction*)
 {
+    if (refusedInSilentMode("静默模式下不显示关于 Qt"))
+        return true;
     WNZLicenceNoticeDialog("5.6.3", g_pMainWindow, "Ch").exec();
     return true;
 }

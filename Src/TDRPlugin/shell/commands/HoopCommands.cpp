@@ -19,6 +19,8 @@ bool TDRCMD_EDIT_COLUMNSETHOOPBARCOUNT(IWNZUIService* uiService, IHXVService* se
 
 bool TDRCMD_EDIT_COLUMNCALCHOOPBARCOUNT(IWNZUIService* uiService, IHXVService* service, WNZAction*)
 {
+    if (refusedInSilentMode("静默模式下不能打开箍筋汇总计算"))
+        return true;
     TDRColumnCalcHoopBarCountDlg dialog(service, uiService, g_pMainWindow);
     closeShownToolWindow();
     moveWidgetCenter(&dialog, g_pMainWindow);
