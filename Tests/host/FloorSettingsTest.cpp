@@ -277,14 +277,26 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     const QList<IHXVElementDrawObj*> columns = ground->drawObjs({TElementType::Column});
     columns.front()->record().masterRecord(u"ShapeID").setDouble(u"BottomOffset", 600);
     const QList<IHXVElementDrawObj*> beams = ground->drawObjs({TElementType::Beam});
-    beams.front()->record().masterRecord(u"ShapeID").setNull(u"TopOffset");
+    const HXVDBRecord sharedShape = beams.front()->record().masterRecord(u"ShapeID");
+    sharedShape.setNull(u"TopOffset");
+    // A second beam drawn with the same shape, which is to move once.
+    beams.at(1)->record().setInt64(u"ShapeID", sharedShape.id());
+    // A raft as high as the storey, which stands on its floor as a wall does.
+    host::ModelBuilder builder(service()->model());
+    const IHXVElementDrawObj* raft = builder.addSlab(
+        builder.addElement(ground, TElementType::RaftFoundation, "FB9", {{u"Thickness", 500}}),
+        QPolygonF(QRectF(0, 0, 1000, 1000)));
+    host::setValues(raft->record().masterRecord(u"ShapeID"), {{u"BottomOffset", 0}, {u"TopOffset", 4200}});
     const auto membersOfGround = [&] {
         return levelsOf("首层", TElementType::Column) + levelsOf("首层", TElementType::ShearWall)
-               + levelsOf("首层", TElementType::Beam) + levelsOf("首层", TElementType::Slab);
+               + levelsOf("首层", TElementType::Beam) + levelsOf("首层", TElementType::Slab)
+               + levelsOf("首层", TElementType::RaftFoundation);
     };
     const QStringList before = membersOfGround();
     ASSERT_EQ(before.front(), "600 4200");
+    ASSERT_EQ(levelsOf("首层", TElementType::RaftFoundation), QStringList{"0 4200"});
     const QString beam = levelsOf("首层", TElementType::Beam).front();
+    ASSERT_EQ(levelsOf("首层", TElementType::Beam).at(1), beam);
 
     // Mistyped and typed again: in between, beams reach below the base and stay beams.
     for (const double height : {420.0, 4200.0})
@@ -297,8 +309,9 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
         [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
     const QStringList raised = membersOfGround();
     EXPECT_EQ(raised.front(), "600 4500") << "a column keeps its foot";
-    EXPECT_EQ(levelsOf("首层", TElementType::Beam).front(), moved({beam}, 300).front())
+    EXPECT_EQ(levelsOf("首层", TElementType::Beam).mid(0, 2), moved({beam, beam}, 300))
         << "a beam without a top of its own keeps its depth";
+    EXPECT_EQ(levelsOf("首层", TElementType::RaftFoundation), QStringList{"0 4500"});
 }
 
 TEST_F(StoreyMembersTest, AStandardFloorAndAFloorOfAnotherRegionTakeTheirMembersAlong)

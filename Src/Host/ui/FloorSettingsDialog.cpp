@@ -10,6 +10,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,26 +31,36 @@ QTableWidgetItem* readOnlyItem(const QString& text)
     return item;
 }
 
-/// Columns and walls stand on their storey and reach up to what they carry.
-bool standsOnStorey(const IHXVElementDrawObj* object)
+/// Whether a member at the top of its storey hangs from it, and so keeps its depth when the top moves, or
+/// stands on the storey's floor and is stretched. Columns and walls stand, beams and slabs hang, whatever
+/// their offsets have come to be; another member stands when its foot is at the base or below.
+bool hangsFromTop(const IHXVElementDrawObj* object, const HXVDBRecord& shape)
 {
-    return isColumnElementType(object) || object->elementType() == TElementType::ShearWall;
+    const int type = object->elementType();
+    if (isColumnElementType(object) || type == TElementType::ShearWall)
+        return false;
+    if (isBeamElementType(object) || type == TElementType::Slab)
+        return true;
+    return shape.isNull(u"BottomOffset") || shape.getDouble(u"BottomOffset") > kLevelTolerance;
 }
 
 /// A member's offsets go from the base of its storey, so those whose top stood at the storey's top are
-/// brought to the new one. A column or a wall keeps its foot and is stretched; any other member hangs from
-/// the top, as a beam or a slab does, and moves with it, keeping its depth. The others keep their offsets.
+/// brought to the new one; those that hang from it move with it. The others keep their offsets.
 void followStoreyTop(IHXVModel* model, const IHXVFloor* floor, double oldHeight, double newHeight)
 {
+    QSet<qint64> moved; // a shape that several objects share moves once
     for (const IHXVElementDrawObj* object : Model::of(model).drawObjs().query(floor->id(), kAnyElementType)) {
         const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
         // Without a top of its own, a shape lies at the top of its storey, and its top follows by itself.
         const bool hasTop = !shape.isNull(u"TopOffset");
-        if (hasTop && std::abs(shape.getDouble(u"TopOffset") - oldHeight) > kLevelTolerance)
+        if (!shape || (hasTop && std::abs(shape.getDouble(u"TopOffset") - oldHeight) > kLevelTolerance)
+            || moved.contains(shape.id()))
             continue;
+        moved.insert(shape.id());
+        const bool hangs = hangsFromTop(object, shape);
         if (hasTop)
             shape.setDouble(u"TopOffset", newHeight);
-        if (!standsOnStorey(object) && !shape.isNull(u"BottomOffset"))
+        if (hangs && !shape.isNull(u"BottomOffset"))
             shape.setDouble(u"BottomOffset", shape.getDouble(u"BottomOffset") + newHeight - oldHeight);
     }
 }
