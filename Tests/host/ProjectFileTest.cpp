@@ -483,20 +483,26 @@ TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreSti
     HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)");
     settings.setValue("path", path("Chosen/"));
     const auto forget = qScopeGuard([&] { settings.setValue("path", ""); });
-    crashDuring([&](const auto& ready) {
-        auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
-        ASSERT_TRUE(projectFile->unpack(file, true));
-        HXVService service(createProject(std::move(projectFile)));
-        columnsOf(service)[0]->setLocked(true);
-        QCoreApplication::processEvents();
-        ready();
-        pause();
-    });
+    const auto crashInChosenFolder = [&] {
+        crashDuring([&](const auto& ready) {
+            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            ASSERT_TRUE(projectFile->unpack(file, true));
+            HXVService service(createProject(std::move(projectFile)));
+            columnsOf(service)[0]->setLocked(true);
+            QCoreApplication::processEvents();
+            ready();
+            pause();
+        });
+    };
 
+    crashInChosenFolder();
     ASSERT_TRUE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
-    const auto service = openProject(file, true);
-    ASSERT_TRUE(service);
-    EXPECT_TRUE(columnsOf(*service)[0]->isLocked());
+    EXPECT_TRUE(columnsOf(*openProject(file, true))[0]->isLocked());
+
+    // Others could swap what a shared folder holds between the check and the removal.
+    crashInChosenFolder();
+    QFile::setPermissions(path("Chosen"), QFile::permissions(path("Chosen")) | QFile::WriteGroup);
+    EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
 }
 
 TEST_F(ProjectFileTest, RecoveryTakesNothingThroughALinkInTheCrashData)
@@ -508,10 +514,20 @@ TEST_F(ProjectFileTest, RecoveryTakesNothingThroughALinkInTheCrashData)
     writeFile(path("Outside.txt"), "not the project's");
     ASSERT_TRUE(QFile::link(path("Outside.txt"), crashed + "Linked.txt"));
 
-    const auto service = openProject(file, true);
+    auto service = openProject(file, true);
     ASSERT_TRUE(service);
     EXPECT_FALSE(service->project()->projectFile()->fileNames().contains("Linked.txt"));
     EXPECT_FALSE(QFileInfo::exists(service->project()->projectFile()->workFolder() + "Linked.txt"));
+    service.reset();
+
+    // Crash data whose database is a link are none: the file opens as it is.
+    crash(file);
+    const QString database =
+        QString::fromUtf8(contentsOf(host::CrashMarker(file).path()).split('\n').value(1))
+        + "ProjectData.ZVS";
+    ASSERT_TRUE(QFile::rename(database, path("Outside.ZVS")) && QFile::link(path("Outside.ZVS"), database));
+    EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    EXPECT_TRUE(openProject(file, true));
 }
 
 TEST_F(ProjectFileTest, ASweepLeavesWhatIsNoLeftover)

@@ -39,16 +39,32 @@ bool isMarkerName(const QString& name)
     return marker.match(name).hasMatch();
 }
 
+/// Whether the path is a file of its own, and no link to one.
+bool isPlainFile(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Whether nobody but this user can change what the folder holds.
+bool isPrivateFolder(const QString& folder)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(folder), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 /// Where work folders are made: "Work", or the folder that the user has chosen for them when that could
-/// not be written.
+/// not be written. A chosen folder may be shared, and is trusted only when it is the user's alone.
 QStringList workFolderRoots()
 {
     const HXVAppInfo* app = HXVAppInfo::gAppInfo();
     const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
                                    .arg(app->productCode(), app->productVersion()));
     QStringList roots{QDir::cleanPath(app->userDataPath())};
-    if (const QString chosen = settings.value("path").toString(); !chosen.isEmpty())
-        roots << QDir::cleanPath(QDir(chosen).absolutePath());
+    const QString chosen = QDir::cleanPath(QDir(settings.value("path").toString()).absolutePath());
+    if (!settings.value("path").toString().isEmpty() && isPrivateFolder(chosen))
+        roots << chosen;
     return roots;
 }
 
@@ -121,7 +137,7 @@ QString CrashMarker::recoverableWorkFolder() const
     const bool recoverable = !lines.isEmpty() && isWorkFolderOfThisUser(lines[WorkFolder])
                              && !fileIsOpened(lines[WorkFolder])
                              && lines[Fingerprint] == fingerprintOf(m_projectPath)
-                             && fileExists(lines[WorkFolder] + kProjectDatabase);
+                             && isPlainFile(lines[WorkFolder] + kProjectDatabase);
     return recoverable ? lines[WorkFolder] : QString();
 }
 
