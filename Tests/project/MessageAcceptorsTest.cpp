@@ -240,14 +240,21 @@ TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
     const Log log;
     exchange(20, 1, cut);
     exchange(6, 2, cut);
-    exchange(26, 3, "1;" + cut);
+    // A parameter that is no text makes the line malformed; the NUL in it is no reason to cut its log line.
+    constexpr char kMalformed[] = "{\"category\": 0, \"id\": 3, \"parameter\": 5, \"x\": \"a\0b\"}\n";
+    sendBytes(QByteArray(kMalformed, sizeof kMalformed - 1));
     exchange(20, 4, path("Missing.TDR4"));
+    exchange(20, 5, path(QString(300, 'x') + ".TDR4"));
 
     const QString text = QString::fromStdString(log.text());
     EXPECT_FALSE(text.contains(QChar(0)));
     EXPECT_EQ(text.count("The project " + shown + " was not opened: 文件不存在，请检查\n"), 1);
     EXPECT_EQ(text.count("The model exchange file " + shown + " was not imported: " + shown), 1);
-    EXPECT_EQ(text.count("was not opened"), 2) << text;
+    EXPECT_EQ(
+        text.count(R"(Dropped a malformed message: {"category": 0, "id": 3, "parameter": 5, "x": "a\0b"})"),
+        1);
+    EXPECT_EQ(text.count("was not opened: 工程文件路径名称超出最大文件合法长度"), 1);
+    EXPECT_EQ(text.count("was not opened"), 3) << text;
     EXPECT_FALSE(text.contains("refused"));
 }
 

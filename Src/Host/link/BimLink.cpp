@@ -1,5 +1,7 @@
 #include "BimLink.h"
 
+#include "Host/store/Files.h"
+
 #include "host/TDR4Socket.h"
 
 #include <QJsonDocument>
@@ -16,6 +18,13 @@ Q_LOGGING_CATEGORY(lcLink, "tdr.link", QtWarningMsg)
 
 namespace host {
 namespace {
+
+/// The head of a line as the log shows it. Qt would read a byte array only up to a NUL.
+QString loggable(const QByteArray& line)
+{
+    const QByteArray head = line.left(200);
+    return QString::fromUtf8(head.constData(), head.size());
+}
 
 constexpr int kConnectTimeout = 5000;
 constexpr int kRetryInterval = 50;
@@ -119,7 +128,8 @@ void BimLink::takeLine(const QByteArray& line)
     if (line.trimmed().isEmpty())
         return;
     if (m_exitTaken) {
-        qCInfo(lcLink).noquote() << "Dropped a message that came after the exit:" << line.left(200);
+        qCInfo(lcLink).noquote() << "Dropped a message that came after the exit:"
+                                 << printable(loggable(line));
         return;
     }
     QJsonParseError error;
@@ -136,7 +146,7 @@ void BimLink::takeLine(const QByteArray& line)
                             && isWhole(category, INT_MIN, INT_MAX) && isWhole(id, 0, kLargestId)
                             && (parameter.isString() || parameter.isUndefined());
     if (!wellFormed) {
-        qCWarning(lcLink).noquote() << "Dropped a malformed message:" << line.left(200);
+        qCWarning(lcLink).noquote() << "Dropped a malformed message:" << printable(loggable(line));
         return;
     }
     if (!TDRNVAChatClient::GetInstance().factoryCenter().find(category.toInt())) {

@@ -88,7 +88,7 @@ void TDRServiceMgr::inform(const QString& text)
 bool TDRServiceMgr::openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
                              QString* refusal)
 {
-    if (!checkPathLength(path))
+    if (!checkPathLength(path, refusal))
         return false;
     const std::unique_lock lock(manager->openMutex, std::try_to_lock);
     if (!lock || !checkFileIsFree(manager, path, interactive, refusal))
@@ -109,12 +109,15 @@ bool TDRServiceMgr::openFile(HXVServiceMgr* manager, const QString& path, bool s
     return opened;
 }
 
-bool TDRServiceMgr::checkPathLength(const QString& path)
+bool TDRServiceMgr::checkPathLength(const QString& path, QString* refusal)
 {
     const QString localPath = isVirtualPath(path) ? cloudProjectInfo(path).localFilePath : path;
     if (localPath.size() <= kLongestPath)
         return true;
-    inform(tr("工程文件路径名称超出最大文件合法长度，请重新确认"));
+    const QString why = tr("工程文件路径名称超出最大文件合法长度，请重新确认");
+    inform(why);
+    if (refusal)
+        *refusal = why;
     return false;
 }
 

@@ -19,8 +19,8 @@ class TDRServiceMgr
     Q_DECLARE_TR_FUNCTIONS(TDRServiceMgr)
 
 public:
-    /// An open or a new that comes while another is running is refused. An interactive open tells the user
-    /// why the file cannot be opened now; any other puts that into `refusal`, when given.
+    /// An open or a new that comes while another is running is refused. Why the path or the file cannot be
+    /// opened now goes into `refusal`, when given, where an interactive open tells the user.
     static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
                          QString* refusal = nullptr);
     /// Whether the new project was made and shown.
@@ -43,7 +43,7 @@ public:
 private:
     using ProjectFile = std::unique_ptr<IHXVProjectFile>;
 
-    static bool checkPathLength(const QString& path);
+    static bool checkPathLength(const QString& path, QString* refusal);
     static bool checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive,
                                 QString* refusal);
     static ProjectFile createNewProjectFile(int projectType, bool showProgress);
