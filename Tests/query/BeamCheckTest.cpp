@@ -165,7 +165,8 @@ TEST_P(EitherBeamCheckTest, AnUndoDuringAPickLeavesThePickWhatWasPicked)
     EXPECT_TRUE(toolWindow()->isVisible());
     EXPECT_THAT(cards(), ElementsAre("KL1 2", "L1 2"));
 
-    // What the undo or redo takes out of the model leaves the pick too.
+    // What the undo or redo takes out of the model leaves the pick too. The host drops a deleted object from
+    // the selection as it goes, so this half holds the whole of the pick to what the user sees.
     IHXVElementDrawObj* removed = beams("L1").back();
     {
         const UndoEntry entry({"undo", "redo"});
