@@ -27,13 +27,40 @@ std::vector<std::pair<int, QByteArray>> groupsOf(const QByteArray& dxf)
     return groups;
 }
 
+/// The entities of a DXF file, each with its type and its groups.
+std::vector<std::pair<QByteArray, std::map<int, QByteArray>>> entitiesOf(const QByteArray& dxf)
+{
+    const auto groups = groupsOf(dxf);
+    std::vector<std::pair<QByteArray, std::map<int, QByteArray>>> entities;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].first != 0)
+            continue;
+        std::map<int, QByteArray> entity;
+        for (size_t j = i + 1; j < groups.size() && groups[j].first != 0; ++j)
+            entity[groups[j].first] = groups[j].second;
+        entities.emplace_back(groups[i].second, entity);
+    }
+    return entities;
+}
+
+/// Where the upright lines of a drawing stand, from left to right: the edges of a table's columns.
+std::vector<double> uprightLinesOf(const QByteArray& dxf)
+{
+    std::vector<double> edges;
+    for (auto& [type, entity] : entitiesOf(dxf)) {
+        if (type == "LINE" && entity[10] == entity[11])
+            edges.push_back(entity[10].toDouble());
+    }
+    std::sort(edges.begin(), edges.end());
+    return edges;
+}
+
 /// The texts of a cutting table that run out of their cells, with how wide each cell is. A text is measured
 /// in the workbench's Chinese font, scaled so that a Chinese character is as wide as the text is high, and
 /// must leave as much room at the right of its cell as at the left.
 QStringList textsOverrunningTheirCells(const QByteArray& dxf)
 {
-    const auto groups = groupsOf(dxf);
-    std::vector<double> edges; // of the columns, from the upright lines
+    const std::vector<double> edges = uprightLinesOf(dxf);
     struct Text
     {
         double x = 0, y = 0, height = 0;
@@ -41,19 +68,11 @@ QStringList textsOverrunningTheirCells(const QByteArray& dxf)
     };
     std::vector<Text> texts;
     const QTextCodec* gbk = QTextCodec::codecForName("GBK");
-    for (size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i].first != 0)
-            continue;
-        std::map<int, QByteArray> entity;
-        for (size_t j = i + 1; j < groups.size() && groups[j].first != 0; ++j)
-            entity[groups[j].first] = groups[j].second;
-        if (groups[i].second == "LINE" && entity[10] == entity[11])
-            edges.push_back(entity[10].toDouble());
-        else if (groups[i].second == "TEXT" && entity[20].toDouble() < 0)
+    for (auto& [type, entity] : entitiesOf(dxf)) {
+        if (type == "TEXT" && entity[20].toDouble() < 0)
             texts.push_back({entity[10].toDouble(), entity[20].toDouble(), entity[40].toDouble(),
                              gbk->toUnicode(entity[1])});
     }
-    std::sort(edges.begin(), edges.end());
 
     QFont font("WenQuanYi Micro Hei");
     font.setPixelSize(100);
@@ -236,12 +255,34 @@ TEST_F(ExportTest, TheCuttingTableIsPlainLinesAndTextsInTheChineseCodePage)
 
 TEST_F(ExportTest, EachColumnOfTheCuttingTableIsAsWideAsItsLongestText)
 {
-    host::ExportedMember member{"第12层", "KZ-12a", "Z123", {}, {}, false};
-    member.bars.push_back({ITDRMainBar::Longitudinal, "封顶纵筋", 3, 25, 1234, 123456});
-    member.bars.push_back({ITDRMainBar::Hoop, "定位外箍", 1, 10, 12, 2392, "100/200"});
-    member.bars.push_back({ITDRMainBar::Longitudinal, "插筋", 3, 8, 2, 900});
-    const QByteArray dxf = host::cuttingTableDxf({member});
-    EXPECT_THAT(textsOverrunningTheirCells(dxf), testing::IsEmpty());
+    // Two heavy bars, so that the total is longer than any row's weight; Ⅱ is two bytes of GBK.
+    host::ExportedMember heavy{"第12层", "KZⅡ-12", "Z123", {}, {}, false};
+    heavy.bars = {{ITDRMainBar::Longitudinal, "封顶纵筋", 3, 25, 1234, 123456},
+                  {ITDRMainBar::Longitudinal, "纵筋", 3, 25, 1234, 123456},
+                  {ITDRMainBar::Hoop, "定位外箍", 1, 10, 12, 2392, "100/200"},
+                  {ITDRMainBar::Longitudinal, "插筋", 3, 8, 2, 900}};
+    // Outside the code page: 𠀋 is written as ?, and 㐀 as \U+3400.
+    const host::ExportedMember escaped{
+        "第1层", "KZ𠀋", "Z㐀", {{ITDRMainBar::Longitudinal, "插筋", 3, 22, 6, 1700}}, {}, false};
+
+    // A column is its longest text, at 3.5 a character in two bytes and 3.15 a byte, plus 3, rounded up.
+    const struct
+    {
+        const host::ExportedMember& member;
+        std::vector<double> edges;
+    } cases[] = {
+        // 第12层 17, KZⅡ-12 23, Z123 16, 封顶纵筋 17, A10@100/200 38, 单长(mm) 23, 1234 16,
+        // 152344.70 32, 合计 1174976.94 35
+        {heavy, {0, 17, 40, 56, 73, 111, 134, 150, 182, 217}},
+        // 第1层 14, KZ? 13, Z\U+3400 29, 插筋 10, C22 13, 单长(mm) 23, 根数 10, 总长(m) 20, 重量(kg) 23
+        {escaped, {0, 14, 27, 56, 66, 79, 102, 112, 132, 155}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member.name.toStdString());
+        const QByteArray dxf = host::cuttingTableDxf({c.member});
+        EXPECT_EQ(uprightLinesOf(dxf), c.edges);
+        EXPECT_THAT(textsOverrunningTheirCells(dxf), testing::IsEmpty());
+    }
 }
 
 TEST_F(ExportTest, ATotalAddsUpFromTheRowsThatItStandsUnder)

@@ -37,13 +37,18 @@ QString number(double value, int decimals = 1)
                                       : QString::number(value, 'f', decimals);
 }
 
-/// How much room a text takes in a drawing. A Chinese character, or another of full width, is as wide as the
-/// text is high; any other is given nine tenths of that, about what the common CAD fonts give a digit.
+/// How much room a text takes in a drawing, counted as the file holds it. A character in two bytes of the
+/// Chinese code page, as a Chinese character, Φ, ① or ×, is as wide as the text is high in the Chinese CAD
+/// fonts; each of one byte, as a digit or each of an escape, is given nine tenths of that, about what those
+/// fonts give a digit.
 double textWidth(const QString& text, double height)
 {
     double width = 0;
-    for (const QChar character : text)
-        width += character.unicode() >= 0x2E80 ? height : 0.9 * height;
+    for (const uint character : text.toUcs4()) {
+        const QByteArray written = DxfWriter::encoded(character);
+        const bool twoBytes = written.size() == 2 && uchar(written[0]) >= 0x81;
+        width += twoBytes ? height : written.size() * 0.9 * height;
+    }
     return width;
 }
 

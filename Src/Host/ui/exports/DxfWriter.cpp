@@ -9,24 +9,6 @@ namespace {
 constexpr char kCodePage[] = "ANSI_936";
 constexpr char kCodec[] = "GBK";
 
-QByteArray encoded(const QString& text)
-{
-    const QTextCodec* codec = QTextCodec::codecForName(kCodec);
-    QByteArray bytes;
-    for (const uint character : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&character, 1);
-        if (character < 0x20)
-            bytes += ' '; // a line break would end the group
-        else if (codec->canEncode(one))
-            bytes += codec->fromUnicode(one);
-        else if (character <= 0xFFFF)
-            bytes += "\\U+" + QByteArray::number(character, 16).toUpper().rightJustified(4, '0');
-        else
-            bytes += '?';
-    }
-    return bytes;
-}
-
 /// A group is its code, right-aligned in three places, and its value, each on a line.
 QByteArray groupOf(int code, const QByteArray& value)
 {
@@ -36,6 +18,19 @@ QByteArray groupOf(int code, const QByteArray& value)
 } // namespace
 
 DxfWriter::DxfWriter() = default;
+
+QByteArray DxfWriter::encoded(uint character)
+{
+    const QTextCodec* codec = QTextCodec::codecForName(kCodec);
+    const QString one = QString::fromUcs4(&character, 1);
+    if (character < 0x20)
+        return " "; // a line break would end the group
+    if (codec->canEncode(one))
+        return codec->fromUnicode(one);
+    if (character <= 0xFFFF)
+        return "\\U+" + QByteArray::number(character, 16).toUpper().rightJustified(4, '0');
+    return "?";
+}
 
 void DxfWriter::group(int code, const QByteArray& value)
 {
@@ -68,7 +63,10 @@ void DxfWriter::text(QPointF place, double height, const QString& text)
     group(8, "0");
     point(10, place);
     group(40, height);
-    group(1, encoded(text));
+    QByteArray bytes;
+    for (const uint character : text.toUcs4())
+        bytes += encoded(character);
+    group(1, bytes);
 }
 
 QByteArray DxfWriter::bytes() const

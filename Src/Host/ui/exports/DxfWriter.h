@@ -20,6 +20,11 @@ public:
     /// The whole file.
     QByteArray bytes() const;
 
+    /// How a text's character is written: in the code page, in one byte or in two; outside it as a Unicode
+    /// escape, `\U+XXXX`, or beyond U+FFFF, which the escape cannot hold, as `?`; a control character as a
+    /// space.
+    static QByteArray encoded(uint character);
+
 private:
     void group(int code, const QByteArray& value);
     void group(int code, double value);
