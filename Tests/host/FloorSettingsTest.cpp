@@ -281,12 +281,15 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     sharedShape.setNull(u"TopOffset");
     // A second beam drawn with the same shape, which is to move once.
     beams.at(1)->record().setInt64(u"ShapeID", sharedShape.id());
-    // A raft as high as the storey, which stands on its floor as a wall does.
+    // Of another kind, a raft as high as the storey, which stands on its floor as a wall does, and one that
+    // hangs from its top.
     host::ModelBuilder builder(service()->model());
-    const IHXVElementDrawObj* raft = builder.addSlab(
-        builder.addElement(ground, TElementType::RaftFoundation, "FB9", {{u"Thickness", 500}}),
-        QPolygonF(QRectF(0, 0, 1000, 1000)));
-    host::setValues(raft->record().masterRecord(u"ShapeID"), {{u"BottomOffset", 0}, {u"TopOffset", 4200}});
+    const IHXVElement* rafts =
+        builder.addElement(ground, TElementType::RaftFoundation, "FB9", {{u"Thickness", 500}});
+    for (const double bottom : {0, 3900})
+        host::setValues(
+            builder.addSlab(rafts, QPolygonF(QRectF(0, 0, 1000, 1000)))->record().masterRecord(u"ShapeID"),
+            {{u"BottomOffset", bottom}, {u"TopOffset", 4200}});
     const auto membersOfGround = [&] {
         return levelsOf("首层", TElementType::Column) + levelsOf("首层", TElementType::ShearWall)
                + levelsOf("首层", TElementType::Beam) + levelsOf("首层", TElementType::Slab)
@@ -294,7 +297,7 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     };
     const QStringList before = membersOfGround();
     ASSERT_EQ(before.front(), "600 4200");
-    ASSERT_EQ(levelsOf("首层", TElementType::RaftFoundation), QStringList{"0 4200"});
+    ASSERT_EQ(levelsOf("首层", TElementType::RaftFoundation), (QStringList{"0 4200", "3900 4200"}));
     const QString beam = levelsOf("首层", TElementType::Beam).front();
     ASSERT_EQ(levelsOf("首层", TElementType::Beam).at(1), beam);
 
@@ -311,7 +314,7 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     EXPECT_EQ(raised.front(), "600 4500") << "a column keeps its foot";
     EXPECT_EQ(levelsOf("首层", TElementType::Beam).mid(0, 2), moved({beam, beam}, 300))
         << "a beam without a top of its own keeps its depth";
-    EXPECT_EQ(levelsOf("首层", TElementType::RaftFoundation), QStringList{"0 4500"});
+    EXPECT_EQ(levelsOf("首层", TElementType::RaftFoundation), (QStringList{"0 4500", "4200 4500"}));
 }
 
 TEST_F(StoreyMembersTest, AStandardFloorAndAFloorOfAnotherRegionTakeTheirMembersAlong)

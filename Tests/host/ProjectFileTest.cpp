@@ -479,7 +479,11 @@ TEST_F(ProjectFileTest, TheCrashDataOfAFileAreClearedByNoOtherFile)
 TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreStillRecovered)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
+    // Made as under the common umask 002, where each user has a group of his own.
     ASSERT_TRUE(QDir().mkpath(path("Chosen")));
+    QFile::setPermissions(path("Chosen"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther);
     HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)");
     settings.setValue("path", path("Chosen/"));
     const auto forget = qScopeGuard([&] { settings.setValue("path", ""); });
@@ -499,9 +503,9 @@ TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreSti
     ASSERT_TRUE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
     EXPECT_TRUE(columnsOf(*openProject(file, true))[0]->isLocked());
 
-    // Others could swap what a shared folder holds between the check and the removal.
+    // Where anybody may write, others could swap what the folder holds between the check and the removal.
     crashInChosenFolder();
-    QFile::setPermissions(path("Chosen"), QFile::permissions(path("Chosen")) | QFile::WriteGroup);
+    QFile::setPermissions(path("Chosen"), QFile::permissions(path("Chosen")) | QFile::WriteOther);
     EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
 }
 

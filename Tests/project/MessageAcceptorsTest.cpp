@@ -1,6 +1,7 @@
 #include "Host/link/BimLink.h"
 #include "Host/store/CrashMarker.h"
 #include "common/HostUtils.h"
+#include "host/HXVControls.h"
 #include "host/HXVCore.h"
 #include "host/TDR4Socket.h"
 #include "project/messages/TDRDesignResultExport.h"
@@ -244,7 +245,9 @@ TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
     constexpr char kMalformed[] = "{\"category\": 0, \"id\": 3, \"parameter\": 5, \"x\": \"a\0b\"}\n";
     sendBytes(QByteArray(kMalformed, sizeof kMalformed - 1));
     exchange(20, 4, path("Missing.TDR4"));
+    const int notices = HXVMessageBox::noticeCount();
     exchange(20, 5, path(QString(300, 'x') + ".TDR4"));
+    EXPECT_EQ(HXVMessageBox::noticeCount() - notices, 1) << "a path too long is told also when no user asked";
 
     const QString text = QString::fromStdString(log.text());
     EXPECT_FALSE(text.contains(QChar(0)));

@@ -46,16 +46,18 @@ bool isPlainFile(const QString& path)
     return ::lstat(QFile::encodeName(path), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// Whether nobody but this user can change what the folder holds.
-bool isPrivateFolder(const QString& folder)
+/// Whether the folder is this user's, and nobody else can put a link in the place of what it holds: anybody
+/// may write into it only when the sticky bit keeps each one's entries his own, as in /tmp.
+bool isFolderOfThisUser(const QString& folder)
 {
     struct stat status = {};
     return ::lstat(QFile::encodeName(folder), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+           && status.st_uid == ::geteuid()
+           && ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
 /// Where work folders are made: "Work", or the folder that the user has chosen for them when that could
-/// not be written. A chosen folder may be shared, and is trusted only when it is the user's alone.
+/// not be written. A chosen folder may be shared, and is trusted only when it is the user's own.
 QStringList workFolderRoots()
 {
     const HXVAppInfo* app = HXVAppInfo::gAppInfo();
@@ -63,7 +65,7 @@ QStringList workFolderRoots()
                                    .arg(app->productCode(), app->productVersion()));
     QStringList roots{QDir::cleanPath(app->userDataPath())};
     const QString chosen = QDir::cleanPath(QDir(settings.value("path").toString()).absolutePath());
-    if (!settings.value("path").toString().isEmpty() && isPrivateFolder(chosen))
+    if (!settings.value("path").toString().isEmpty() && isFolderOfThisUser(chosen))
         roots << chosen;
     return roots;
 }

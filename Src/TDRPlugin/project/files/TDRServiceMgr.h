@@ -19,8 +19,9 @@ class TDRServiceMgr
     Q_DECLARE_TR_FUNCTIONS(TDRServiceMgr)
 
 public:
-    /// An open or a new that comes while another is running is refused. Why the path or the file cannot be
-    /// opened now goes into `refusal`, when given, where an interactive open tells the user.
+    /// An open or a new that comes while another is running is refused. A path too long is told to the user
+    /// in every open, a file that cannot be opened now only in an interactive one. `refusal`, when given,
+    /// gets the reason of a path too long, and that of a file in an open that is not interactive.
     static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
                          QString* refusal = nullptr);
     /// Whether the new project was made and shown.
