@@ -1,5 +1,6 @@
 #include "Host/model/Project.h"
 #include "Host/store/CrashMarker.h"
+#include "Host/store/Files.h"
 #include "Host/store/Records.h"
 #include "host/HXVCore.h"
 #include "support/Support.h"
@@ -684,6 +685,26 @@ TEST_F(ProjectFileTest, FoldersUnderTheSharedTemporaryPathAreTheUsersOwn)
     ASSERT_TRUE(QFile::link(path("a"), path("link")));
     EXPECT_FALSE(forceDirectories(path("link/c")));
     EXPECT_FALSE(QFileInfo::exists(path("a/c")));
+}
+
+TEST_F(ProjectFileTest, AFileWhoseNameTheProgramChoseReplacesALinkAtThatName)
+{
+    writeFile(path("Outside.txt"), "the user's");
+    ASSERT_TRUE(QFile::link(path("Outside.txt"), path("Chosen.json")));
+    ASSERT_TRUE(QFile::link(path("Outside.txt"), path("Given.json")));
+
+    EXPECT_TRUE(host::writeFileSafely(path("Chosen.json"), "ours", host::LinkAtName::Replace));
+    EXPECT_EQ(contentsOf(path("Outside.txt")), "the user's");
+    EXPECT_FALSE(QFileInfo(path("Chosen.json")).isSymLink());
+    EXPECT_EQ(contentsOf(path("Chosen.json")), "ours");
+
+    // A path that somebody gave names the file that its link names.
+    EXPECT_TRUE(host::writeFileSafely(path("Given.json"), "theirs"));
+    EXPECT_TRUE(QFileInfo(path("Given.json")).isSymLink());
+    EXPECT_EQ(contentsOf(path("Outside.txt")), "theirs");
+
+    ASSERT_TRUE(QDir().mkpath(path("Folder.json")));
+    EXPECT_FALSE(host::writeFileSafely(path("Folder.json"), "ours", host::LinkAtName::Replace));
 }
 
 } // namespace

@@ -153,14 +153,18 @@ QString printable(const QString& text)
     return QString(text).replace(QChar(0), "\\0");
 }
 
-HXVResult writeFileSafely(const QString& path, const QByteArray& bytes)
+HXVResult writeFileSafely(const QString& path, const QByteArray& bytes, LinkAtName atLink)
 {
     if (isCut(path))
         return HXVResult::failure(QStringLiteral("%1: 路径含有空字符").arg(printable(path)));
-    const QFileInfo info(resolvedPath(path));
+    const bool follows = atLink == LinkAtName::Follow;
+    const QFileInfo given(path);
+    const QFileInfo info(follows ? resolvedPath(path) : resolvedPath(given.path()) + '/' + given.fileName());
     const QByteArray target = QFile::encodeName(info.filePath());
     struct stat previous = {};
-    const bool replaces = ::stat(target, &previous) == 0;
+    const bool exists = (follows ? ::stat(target, &previous) : ::lstat(target, &previous)) == 0;
+    // A link that is to be replaced counts as nothing there: the new file gets the usual mode.
+    const bool replaces = exists && !S_ISLNK(previous.st_mode);
     if (replaces && !S_ISREG(previous.st_mode))
         return HXVResult::failure(QStringLiteral("%1: 不是普通文件").arg(path));
     if (replaces && ::access(target, W_OK) != 0)
