@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,20 +12,39 @@ namespace host {
 
 /// What writeFileSafely() does with a link that stands at the file's name.
 enum class LinkAtName {
-    /// Writes the file that the link names: for a path that the user or a peer gave, where the link names the file.
+    /// Writes the file that the link names: for a path that the user or a peer gave, where the link names the
+    /// file.
     Follow,
-    /// Puts the file in the link's place and leaves the link's target alone: for a name that the program chose
+    /// Puts the file in the link's place and leaves the link's target alone: for a name that the program
+    /// chose
     /// itself, where a link can only have been planted.
     Replace,
 };
 
 /// Writes every file that matters: afterwards the path holds either all the bytes or what it held before,
 /// whatever happens to the disk or the process meanwhile.
-HXVResult writeFileSafely(const QString& path, const QByteArray& bytes, LinkAtName atLink = LinkAtName::Follow);
+HXVResult writeFileSafely(const QString& path, const QByteArray& bytes,
+                          LinkAtName atLink = LinkAtName::Follow);
 
 /// Removes the temporary files of this user that writeFileSafely() began beside the file and that a crash cut
 /// short. Call it only while nobody else can be writing the file.
 void removeTemporariesOf(const QString& path);
+
+/// Removes the file when it is a plain file of this user; a link, a folder or another user's file stays.
+void removeFileOfThisUser(const QString& path);
+
+/// Removes a folder of this user and everything in it, following no link at any depth, as `rm -r` does: the
+/// folder is opened through no link at its name, and what it holds is removed relative to it. The folder must
+/// be locked alone first, and `mayGo` is asked once it is; a folder that somebody holds, or that cannot be
+/// locked at all, as on a file system without locks, stays. True when it is gone.
+bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo = {});
+
+/// The file that holds the settings.
+QString settingsFilePath();
+
+/// The folder that the user chose for work folders when "Work" could not be made, by its real path; empty
+/// when none was chosen.
+QString chosenWorkFolderRoot();
 
 /// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
 QString printable(const QString& text);
@@ -49,12 +69,18 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
-    /// False when somebody else has the lock. A file system without locks counts as free.
-    bool isHeld() const { return m_held; }
+    /// Whether this process has the lock. Not where somebody else has it, nor where it cannot be taken at
+    /// all, as on a file system without locks.
+    bool isHeld() const { return m_state == Held; }
+    /// Whether somebody else has the lock. A file system without locks counts as free, so that files on it
+    /// can still be opened and saved.
+    bool isTaken() const { return m_state == Taken; }
 
 private:
+    enum State { Held, Taken, Unavailable };
+
     int m_descriptor;
-    bool m_held = true;
+    State m_state = Unavailable;
 };
 
 /// The lock of a work folder, which forceDirectories() takes as it makes one, for the project file that fills
