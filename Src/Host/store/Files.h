@@ -16,8 +16,7 @@ enum class LinkAtName {
     /// file.
     Follow,
     /// Puts the file in the link's place and leaves the link's target alone: for a name that the program
-    /// chose
-    /// itself, where a link can only have been planted.
+    /// chose itself, where a link can only have been planted.
     Replace,
 };
 
