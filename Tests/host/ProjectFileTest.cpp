@@ -807,6 +807,10 @@ TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIs
     crashAfterAnEdit(file);
     EXPECT_TRUE(recoversTheEdit(file));
     EXPECT_TRUE(workFolders().contains(left.first()));
+    EXPECT_EQ(workFolders().size(), 2) << "and the crash data that were recovered, which may be in use";
+    const host::FileLock sweeping(workFolder());
+    EXPECT_FALSE(sweeping.isHeld()) << "a lock that cannot be taken lets no sweep run";
+    EXPECT_FALSE(sweeping.isTaken()) << "nor does it keep a file from being opened";
 }
 
 TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)
