@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace test;
@@ -60,14 +62,60 @@ void crash(const QString& file)
     });
 }
 
-/// What an open and close leaves: in "Work" the crash data that markers name, and beside the markers nothing.
+/// Kills a process that has the file open and has locked its first column, an edit that only recovery can
+/// bring back.
+void crashAfterAnEdit(const QString& file)
+{
+    crashDuring([&](const auto& ready) {
+        const auto service = openProject(file);
+        columnsOf(*service)[0]->setLocked(true);
+        QCoreApplication::processEvents();
+        ready();
+        pause();
+    });
+}
+
+/// The folder that the marker of the file names.
+QString crashDataOf(const QString& file)
+{
+    return QString::fromUtf8(contentsOf(host::CrashMarker(file).path()).split('\n').value(1));
+}
+
+bool recoversTheEdit(const QString& file)
+{
+    const auto service = openProject(file, true);
+    return service && columnsOf(*service)[0]->isLocked();
+}
+
+/// Hands the file or folder to another user, as only root can; the tests run as root.
+void giveAway(const QString& path)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(path), 65534, 65534), 0) << path;
+}
+
+/// The folder that the user chose for work folders, for as long as this lives.
+class ChosenFolder
+{
+public:
+    explicit ChosenFolder(const QString& folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        m_settings.setValue("path", folder + '/');
+    }
+    ~ChosenFolder() { m_settings.setValue("path", ""); }
+
+private:
+    HXVSettings m_settings{R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)"};
+};
+
+/// What an open and close leaves: in "Work" the crash data that markers name, and beside the markers no file
+/// (the markers lie in the data folder, with "Work" and "AppData").
 void expectOnlyCrashDataLeft()
 {
     const QDir markers(host::CrashMarker::defaultFolder());
     QStringList named;
     QStringList others;
-    for (const QString& name :
-         markers.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name : markers.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!isMarkerName(name)) {
             others << name;
             continue;
@@ -705,6 +753,280 @@ TEST_F(ProjectFileTest, AFileWhoseNameTheProgramChoseReplacesALinkAtThatName)
 
     ASSERT_TRUE(QDir().mkpath(path("Folder.json")));
     EXPECT_FALSE(host::writeFileSafely(path("Folder.json"), "ours", host::LinkAtName::Replace));
+}
+
+TEST_F(ProjectFileTest, CrashDataAreOfferedAfterARebootEmptiesTheTemporaryFolderAndUnderAnotherOne)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString other = writeProject(sample::gridBuilder(1, 2), "Other.TDR4");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporary); });
+
+    // As a boot empties /tmp.
+    crashAfterAnEdit(file);
+    for (const QString& name :
+         QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!(QDir(path("")).absolutePath() + '/').startsWith(QDir::tempPath() + '/' + name + '/'))
+            QDir(QDir::tempPath() + '/' + name).removeRecursively();
+    EXPECT_TRUE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    EXPECT_TRUE(recoversTheEdit(file));
+
+    // A workbench of the same user with another temporary folder sweeps, and leaves the crash data.
+    ASSERT_TRUE(QDir().mkpath(path("a")) && QDir().mkpath(path("b")));
+    qputenv("TMPDIR", QFile::encodeName(path("a")));
+    crashAfterAnEdit(file);
+    qputenv("TMPDIR", QFile::encodeName(path("b")));
+    EXPECT_TRUE(openProject(other));
+    qputenv("TMPDIR", QFile::encodeName(path("a")));
+    EXPECT_TRUE(recoversTheEdit(file));
+    expectOnlyCrashDataLeft();
+}
+
+TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIsSwept)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const test::NoLocks noLocks;
+    // What a killed open left, which nobody can tell from a live workbench's folder here.
+    crashDuring([&](const auto& ready) {
+        atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
+            ready();
+            pause();
+        });
+        openProject(file);
+    });
+    const QStringList left = workFolders();
+    ASSERT_EQ(left.size(), 1);
+
+    {
+        const auto service = openProject(file);
+        ASSERT_TRUE(service);
+        columnsOf(*service)[1]->setLocked(true);
+        expectSuccess(HXVProjectUtils::save(service->project()));
+    }
+    EXPECT_EQ(runSql(file, "SELECT sum(Locked) FROM ColumnEdo"), "1");
+    crashAfterAnEdit(file);
+    EXPECT_TRUE(recoversTheEdit(file));
+    EXPECT_TRUE(workFolders().contains(left.first()));
+    EXPECT_EQ(workFolders().size(), 2) << "and the crash data that were recovered, which may be in use";
+    const host::FileLock sweeping(workFolder());
+    EXPECT_FALSE(sweeping.isHeld()) << "a lock that cannot be taken lets no sweep run";
+    EXPECT_FALSE(sweeping.isTaken()) << "nor does it keep a file from being opened";
+}
+
+TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString work = workFolder();
+    ASSERT_TRUE(QDir().mkpath(path("Moved")));
+    QDir(work).removeRecursively();
+    ASSERT_TRUE(QFile::link(path("Moved"), work));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(work);
+        QDir().mkpath(work);
+    });
+
+    crashAfterAnEdit(file);
+    crashDuring([&](const auto& ready) { // and a killed open that no marker names
+        atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
+            ready();
+            pause();
+        });
+        openProject(file);
+    });
+    ASSERT_EQ(QDir(path("Moved")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_TRUE(recoversTheEdit(file));
+    EXPECT_THAT(QDir(path("Moved")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                IsEmpty());
+    EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+}
+
+TEST_F(ProjectFileTest, ASweepFollowsNoLinkSwappedInBetweenTheCheckAndTheRemoval)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    ASSERT_TRUE(QDir().mkpath(path("Outside")));
+    writeFile(path("Outside/Keep.txt"), "the user's");
+    enum Swapped { TheFolder, ASubfolder };
+    for (const Swapped swapped : {TheFolder, ASubfolder}) {
+        SCOPED_TRACE(swapped);
+        crashDuring([&](const auto& ready) {
+            atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
+                ready();
+                pause();
+            });
+            openProject(file);
+        });
+        ASSERT_EQ(workFolders().size(), 1);
+        const QString leftover = workFolder() + '/' + workFolders().first();
+        for (const char* name : {"/a", "/b"}) {
+            ASSERT_TRUE(QDir().mkpath(leftover + name));
+            writeFile(leftover + name + "/x", "crash data");
+        }
+        // As another program might, with rename and a link, at the moment of the sweep's own call.
+        auto swap = [&, done = false](const QString& target) mutable {
+            if (std::exchange(done, true))
+                return;
+            const QString moved = path(QUuid::createUuid().toString(QUuid::Id128));
+            EXPECT_TRUE(QDir().rename(target, moved) && QFile::link(path("Outside"), target));
+        };
+        crashDuring([&](const auto& ready) {
+            if (swapped == TheFolder)
+                atSystemCall(
+                    SystemCall::Lock, Moment::Before,
+                    [&](const QString& locked) { return locked == leftover; }, [&] { swap(leftover); });
+            else // one of the two subfolders is on its way out: the other is swapped
+                atSystemCall(
+                    SystemCall::Remove, Moment::Before,
+                    [&](const QString& removed) {
+                        if (removed.startsWith(leftover + '/'))
+                            swap(leftover + (removed.startsWith(leftover + "/a") ? "/b" : "/a"));
+                        return false;
+                    },
+                    [] {});
+            openProject(next);
+            ready();
+            pause();
+        });
+        EXPECT_EQ(contentsOf(path("Outside/Keep.txt")), "the user's");
+        for (const QString& link : {leftover, leftover + "/a", leftover + "/b"})
+            if (QFileInfo(link).isSymLink())
+                QFile::remove(link);
+        QDir(leftover).removeRecursively();
+    }
+}
+
+TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
+{
+    const mode_t umask = ::umask(002);
+    const auto restore = qScopeGuard([&] { ::umask(umask); });
+    const ChosenFolder chosen(path("Chosen"));
+    for (const QString& root : {workFolder(), path("Chosen")}) {
+        const QString folder = root + '/' + QUuid::createUuid().toString();
+        ASSERT_TRUE(forceDirectories(folder));
+        struct stat status = {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << root;
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsName)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QByteArray precious = contentsOf(writeProject(sample::gridBuilder(1, 3), "Precious.TDR4"));
+    ASSERT_TRUE(QFile::link(path("Precious.TDR4"), host::CrashMarker(file).path()));
+
+    crashAfterAnEdit(file);
+    EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
+    EXPECT_TRUE(recoversTheEdit(file));
+    EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
+}
+
+TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
+{
+    const QDir appData(HXVAppInfo::gAppInfo()->appDataPath());
+    const QDir config = QFileInfo(host::settingsFilePath()).dir();
+    ASSERT_TRUE(config.mkpath("."));
+    ASSERT_TRUE(appData.mkpath("."));
+    const auto temporary = [] {
+        return ".tdr-0123456789abcdef-" + QUuid::createUuid().toString(QUuid::Id128);
+    };
+    const QString left[] = {appData.filePath("build.Ab12Cd"), appData.filePath(temporary()),
+                            config.filePath("Settings.ini.Xy34Zw")};
+    const QString others[] = {appData.filePath("build.Others"), appData.filePath(temporary()),
+                              config.filePath("Settings.ini.Others")};
+    const QString kept[] = {appData.filePath("build.notes"), appData.filePath("builds"),
+                            config.filePath("Settings.ini.old")};
+    for (const QString& name : {left[0], others[0]}) {
+        ASSERT_TRUE(QDir().mkpath(name + "/inner"));
+        writeFile(name + "/inner/ProjectData.ZVS", "half built");
+    }
+    for (const auto* names : {&left, &others, &kept}) {
+        for (const QString& name : *names) {
+            if (!QFileInfo::exists(name))
+                writeFile(name, "left");
+        }
+    }
+    for (const QString& name : others)
+        giveAway(name);
+    const auto start = [&] {
+        EXPECT_EQ(
+            QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}), 0);
+    };
+
+    {
+        // A start that is building now.
+        const host::FileLock building(appData.path(), host::FileLock::Shared);
+        start();
+        EXPECT_TRUE(QFileInfo::exists(left[0] + "/inner/ProjectData.ZVS"));
+        EXPECT_TRUE(QFileInfo::exists(left[1]));
+    }
+    start();
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(name)) << name;
+    for (const auto* names : {&others, &kept}) {
+        for (const QString& name : *names)
+            EXPECT_TRUE(QFileInfo::exists(name)) << name;
+    }
+}
+
+TEST_F(ProjectFileTest, TheChosenFolderIsSweptByTheRuleOfWorkAndOnlyWhileItIsTheUsers)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    const ChosenFolder chosen(path("Chosen"));
+    const auto leaveAFolder = [&] {
+        crashDuring([&](const auto& ready) {
+            atSystemCall(
+                SystemCall::MakeFolder, Moment::After,
+                [&](const QString& made) { return QFileInfo(made).path() == path("Chosen"); },
+                [&] {
+                    ready();
+                    pause();
+                });
+            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            std::ignore = projectFile->unpack(file, true);
+        });
+        return QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+
+    ASSERT_EQ(leaveAFolder().size(), 1);
+    const QString theirs = path("Chosen/") + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(theirs));
+    giveAway(theirs);
+    EXPECT_TRUE(openProject(next));
+    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(theirs).fileName()});
+
+    // Nor a folder that another user has.
+    ASSERT_EQ(leaveAFolder().size(), 2);
+    giveAway(path("Chosen"));
+    EXPECT_TRUE(openProject(next));
+    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(ProjectFileTest, CrashDataOfAnotherUserAreNeitherOfferedNorRemoved)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    crashAfterAnEdit(file);
+    const QString crashed = crashDataOf(file);
+    giveAway(crashed);
+    EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()));
+    // Nor a leftover that no marker names, nor a temporary beside the markers.
+    const QString leftover = workFolder() + '/' + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    giveAway(leftover);
+    const QString temporary = host::CrashMarker::defaultFolder() + ".tdr-0123456789abcdef-"
+                              + QUuid::createUuid().toString(QUuid::Id128);
+    writeFile(temporary, "another's");
+    giveAway(temporary);
+
+    EXPECT_TRUE(openProject(next));
+    EXPECT_FALSE(recoversTheEdit(file));
+    EXPECT_TRUE(QFileInfo(crashed + "ProjectData.ZVS").isFile());
+    EXPECT_TRUE(QFileInfo(leftover).isDir());
+    EXPECT_TRUE(QFileInfo(temporary).isFile());
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include <QUuid>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <climits>
 #include <csignal>
 
 namespace test {
@@ -28,6 +30,7 @@ struct Stop
     std::function<void()> action;
 };
 std::optional<Stop> g_stop;
+bool g_noLocks = false;
 
 template <typename Function>
 Function* systemFunction(const char* name)
@@ -43,9 +46,24 @@ int stoppable(SystemCall call, const char* path, const Call& systemCall)
     if (stops && g_stop->moment == Moment::Before)
         g_stop->action();
     const int result = systemCall();
-    if (stops && g_stop->moment == Moment::After)
+    if (stops && g_stop->moment == Moment::After) {
+        const int error = errno; // which the caller reads
         g_stop->action();
+        errno = error;
+    }
     return result;
+}
+
+/// The path of what the descriptor has open, or of the name relative to the folder that it has open.
+QByteArray pathAt(int descriptor, const char* name = nullptr)
+{
+    if (name && (name[0] == '/' || descriptor == AT_FDCWD))
+        return name;
+    char path[PATH_MAX] = {};
+    const ssize_t size =
+        readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)), path, sizeof path - 1);
+    const QByteArray folder(path, std::max<ssize_t>(size, 0));
+    return name ? folder + '/' + name : folder;
 }
 
 void limitFileSize(rlim_t size)
@@ -146,6 +164,16 @@ FullDisk::~FullDisk()
     limitFileSize(RLIM_INFINITY);
 }
 
+NoLocks::NoLocks()
+{
+    g_noLocks = true;
+}
+
+NoLocks::~NoLocks()
+{
+    g_noLocks = false;
+}
+
 void crashDuring(const std::function<void(const std::function<void()>&)>& work, int delayMs,
                  const std::function<void()>& meanwhile)
 {
@@ -207,4 +235,34 @@ extern "C" int rename(const char* from, const char* to) noexcept
 {
     static auto* const system = test::systemFunction<int(const char*, const char*)>("rename");
     return test::stoppable(test::SystemCall::Rename, to, [&] { return system(from, to); });
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    static auto* const system = test::systemFunction<int(int, int)>("flock");
+    if (test::g_noLocks) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (!test::g_stop || test::g_stop->call != test::SystemCall::Lock)
+        return system(descriptor, operation);
+    const QByteArray path = test::pathAt(descriptor);
+    return test::stoppable(test::SystemCall::Lock, path.constData(),
+                           [&] { return system(descriptor, operation); });
+}
+
+extern "C" int unlink(const char* path) noexcept
+{
+    static auto* const system = test::systemFunction<int(const char*)>("unlink");
+    return test::stoppable(test::SystemCall::Remove, path, [&] { return system(path); });
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags) noexcept
+{
+    static auto* const system = test::systemFunction<int(int, const char*, int)>("unlinkat");
+    if (!test::g_stop || test::g_stop->call != test::SystemCall::Remove)
+        return system(folder, path, flags);
+    const QByteArray fullPath = test::pathAt(folder, path);
+    return test::stoppable(test::SystemCall::Remove, fullPath.constData(),
+                           [&] { return system(folder, path, flags); });
 }

@@ -61,13 +61,24 @@ public:
 void crashDuring(const std::function<void(const std::function<void()>& ready)>& work, int delayMs = 0,
                  const std::function<void()>& meanwhile = {});
 
-/// The calls of the system that a test can stop a process at.
-enum class SystemCall { MakeFolder, Rename };
+/// The calls of the system that a test can stop a process at: `mkdir`, `rename`, `flock` and `unlink` or
+/// `unlinkat`.
+enum class SystemCall { MakeFolder, Rename, Lock, Remove };
 enum class Moment { Before, After };
-/// From now on, in this process, runs the action at each such call whose path (the target of a rename) the
-/// test accepts. Meant for the process of crashDuring(), as in `raise(SIGKILL)` or `ready(); pause();`.
+/// From now on, in this process, runs the action at each such call whose path (the target of a rename, the
+/// file that is locked) the test accepts. Meant for the process of crashDuring(), as in `raise(SIGKILL)` or
+/// `ready(); pause();`.
 void atSystemCall(SystemCall call, Moment moment, const std::function<bool(const QString& path)>& accepts,
                   const std::function<void()>& action);
+
+/// While it lives, every `flock` of the process fails with ENOLCK, as on a network file system without a lock
+/// daemon.
+class NoLocks
+{
+public:
+    NoLocks();
+    ~NoLocks();
+};
 
 /// Runs the function in a process of its own. Once that has called `limit`, the first write past the size
 /// kills it with SIGXFSZ, in the middle of whatever it is writing.

@@ -56,33 +56,30 @@ bool isFolderOfThisUser(const QString& folder)
            && ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
-/// Where work folders are made: "Work", or the folder that the user has chosen for them when that could
-/// not be written. A chosen folder may be shared, and is trusted only when it is the user's own.
+/// Where work folders are made, by their real paths: "Work", or the folder that the user has chosen for them
+/// when that could not be written. A chosen folder may be shared, and is trusted only when it is the user's
+/// own.
 QStringList workFolderRoots()
 {
-    const HXVAppInfo* app = HXVAppInfo::gAppInfo();
-    const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
-                                   .arg(app->productCode(), app->productVersion()));
-    QStringList roots{QDir::cleanPath(app->userDataPath())};
-    const QString chosen = QDir::cleanPath(QDir(settings.value("path").toString()).absolutePath());
-    if (!settings.value("path").toString().isEmpty() && isFolderOfThisUser(chosen))
+    QStringList roots{resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))};
+    if (const QString chosen = chosenWorkFolderRoot(); !chosen.isEmpty() && isFolderOfThisUser(chosen))
         roots << chosen;
     return roots;
 }
 
 /// What a marker names may have been put there by anything, so it is recovered from or removed only when it
-/// is a work folder of this user right in "Work", or in the folder chosen instead, reached through no link.
+/// is a work folder of this user right in "Work", or in the folder chosen instead. Either may lie elsewhere,
+/// with a link at its name; the folder itself must be no link.
 bool isWorkFolderOfThisUser(const QString& folder)
 {
     const QString path = folder.endsWith('/') ? folder.chopped(1) : folder;
     const QString root = QFileInfo(path).path();
     const QString name = QFileInfo(path).fileName();
-    struct stat parent = {};
     struct stat own = {};
     const bool exists = ::lstat(QFile::encodeName(path), &own) == 0;
-    const bool fits = exists && workFolderRoots().contains(root) && path == root + '/' + name
-                      && isWorkFolderName(name) && ::lstat(QFile::encodeName(root), &parent) == 0
-                      && S_ISDIR(parent.st_mode) && S_ISDIR(own.st_mode) && own.st_uid == ::geteuid();
+    const bool fits = exists && path == root + '/' + name && isWorkFolderName(name)
+                      && workFolderRoots().contains(resolvedPath(root)) && S_ISDIR(own.st_mode)
+                      && own.st_uid == ::geteuid();
     if (exists && !fits)
         qCWarning(lcStore) << "Left alone, since it is no work folder of this user:" << folder;
     return fits;
@@ -104,16 +101,17 @@ QStringList namedFolders(const QDir& markers)
 /// Removes a work folder that a crash left, unless a live workbench holds it or a marker names it.
 void removeLeftover(const QString& folder, const QString& markerFolder)
 {
-    if (isWorkFolderOfThisUser(folder) && !fileIsOpened(folder)
-        && !namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder))))
-        QDir(folder).removeRecursively();
+    if (isWorkFolderOfThisUser(folder))
+        removeUnheldFolder(folder, [&] {
+            return !namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder)));
+        });
 }
 
 } // namespace
 
 QString CrashMarker::defaultFolder()
 {
-    return QDir::tempPath() + '/' + HXVAppInfo::gAppInfo()->productCode() + '/';
+    return QFileInfo(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())).path() + '/';
 }
 
 CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
@@ -151,7 +149,8 @@ void CrashMarker::write(const QString& workFolder) const
     HXVResult result = HXVResult::success();
     {
         const FileLock writing(m_folder, FileLock::Shared);
-        result = writeFileSafely(m_markerPath, (fingerprintOf(m_projectPath) + '\n' + workFolder).toUtf8());
+        result = writeFileSafely(m_markerPath, (fingerprintOf(m_projectPath) + '\n' + workFolder).toUtf8(),
+                                 LinkAtName::Replace);
     }
     if (!result)
         qCWarning(lcStore).noquote() << "No crash recovery:" << result.reason();
@@ -171,23 +170,22 @@ void CrashMarker::clearLeftovers() const
         return;
     // Holding each folder alone, this cannot catch another workbench between making its work folder and
     // locking it, nor in the middle of writing a marker.
-    const QDir work(HXVAppInfo::gAppInfo()->userDataPath());
-    if (const FileLock clearing(work.path()); clearing.isHeld()) {
-        for (const QString& name :
-             work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (isWorkFolderName(name))
-                removeLeftover(work.filePath(name), m_folder);
+    for (const QString& root : workFolderRoots()) {
+        const QDir work(root);
+        if (const FileLock clearing(work.path()); clearing.isHeld()) {
+            for (const QString& name :
+                 work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                if (isWorkFolderName(name))
+                    removeLeftover(work.filePath(name), m_folder);
+            }
         }
     }
     static const QRegularExpression litter(R"(^(\.tdr-[0-9a-f]{16}-[0-9a-f]{32}|[0-9a-f]{40}\.opening)$)");
     const QDir markers(m_folder);
     if (const FileLock clearing(m_folder); clearing.isHeld()) {
         for (const QString& name : markers.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            const QByteArray file = QFile::encodeName(markers.filePath(name));
-            struct stat status = {};
-            if (litter.match(name).hasMatch() && ::lstat(file, &status) == 0 && S_ISREG(status.st_mode)
-                && status.st_uid == ::geteuid())
-                ::unlink(file);
+            if (litter.match(name).hasMatch())
+                removeFileOfThisUser(markers.filePath(name));
         }
     }
 }

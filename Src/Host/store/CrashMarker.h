@@ -9,7 +9,8 @@ namespace host {
 class CrashMarker
 {
 public:
-    /// Where the host keeps its markers.
+    /// Where the host keeps its markers: in the user's data folder beside "Work", which a reboot does not
+    /// empty and which every session of the user finds, whatever its temporary folder.
     static QString defaultFolder();
 
     explicit CrashMarker(const QString& projectPath, const QString& folder = defaultFolder());
@@ -25,8 +26,9 @@ public:
     /// Unless it has come to point at another work folder.
     void remove(const QString& workFolder) const;
 
-    /// Removes what killed workbenches left, of whichever file: work folders that nobody holds and no marker
-    /// names, and the temporary files beside the markers, with the opening notes of earlier versions.
+    /// Removes what killed workbenches left, of whichever file: work folders in "Work" and in the folder
+    /// chosen for them that nobody holds and no marker names, and the temporary files beside the markers,
+    /// with the opening notes of earlier versions.
     void clearLeftovers() const;
 
 private:

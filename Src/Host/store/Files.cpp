@@ -8,8 +8,12 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -75,12 +79,47 @@ bool makeFolders(const QString& path)
                        [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
 }
 
-/// A work folder is named by a UUID, right in "Work".
+/// A work folder is named by a UUID, right in "Work" or in the folder that the user chose instead.
 bool isWorkFolderPath(const QString& path)
 {
     const QFileInfo info(path);
-    return info.path() == QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())
-           && host::isWorkFolderName(info.fileName());
+    if (!host::isWorkFolderName(info.fileName()))
+        return false;
+    const QString root = host::resolvedPath(info.path());
+    return root == host::resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))
+           || root == host::chosenWorkFolderRoot();
+}
+
+/// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
+/// anything else is unlinked where it stands, so that a link goes and what it names stays.
+bool removeEntries(int folder)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+
+    bool removed = true;
+    for (const std::string& name : names) {
+        if (const int child = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            child >= 0) {
+            removed = removeEntries(child) && removed;
+            ::close(child);
+            removed = ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && removed;
+        } else {
+            removed = ::unlinkat(folder, name.c_str(), 0) == 0 && removed;
+        }
+    }
+    return removed;
 }
 
 /// The work folders that this process has made, each locked until a project file takes the lock over.
@@ -119,7 +158,7 @@ bool forceDirectories(const QString& folder)
     if (!makeFolders(work))
         return false;
     const host::FileLock making(work, host::FileLock::Shared);
-    if (!makeFolders(path))
+    if (!makePrivateFolder(path))
         return false;
     if (std::unique_ptr<host::FileLock>& lock = madeWorkFolders()[path]; !lock)
         lock = std::make_unique<host::FileLock>(path);
@@ -199,12 +238,47 @@ void removeTemporariesOf(const QString& path)
     const QString prefix = temporaryPrefix(info);
     const QDir folder = info.dir();
     for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QByteArray file = QFile::encodeName(folder.filePath(name));
-        struct stat status = {};
-        if (name.size() == prefix.size() + 32 && ::lstat(file, &status) == 0 && S_ISREG(status.st_mode)
-            && status.st_uid == ::geteuid())
-            ::unlink(file);
+        if (name.size() == prefix.size() + 32)
+            removeFileOfThisUser(folder.filePath(name));
     }
+}
+
+void removeFileOfThisUser(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    struct stat status = {};
+    if (!isCut(path) && ::lstat(file, &status) == 0 && S_ISREG(status.st_mode)
+        && status.st_uid == ::geteuid())
+        ::unlink(file);
+}
+
+bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
+{
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (isCut(folder))
+        return false;
+    const int parent = ::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return false;
+    const auto closeParent = qScopeGuard([&] { ::close(parent); });
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const auto closeFolder = qScopeGuard([&] { ::close(descriptor); });
+    struct stat status = {};
+    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
+           && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && (!mayGo || mayGo()) && removeEntries(descriptor)
+           && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
+QString chosenWorkFolderRoot()
+{
+    const HXVAppInfo* app = HXVAppInfo::gAppInfo();
+    const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
+                                   .arg(app->productCode(), app->productVersion()));
+    const QString chosen = settings.value("path").toString();
+    return chosen.isEmpty() ? QString() : resolvedPath(QDir::cleanPath(QDir(chosen).absolutePath()));
 }
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -231,7 +305,7 @@ FileLock::FileLock(const QString& path, Kind kind)
     do
         result = ::flock(m_descriptor, kind == Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
-    m_held = result == 0 || errno != EWOULDBLOCK;
+    m_state = result == 0 ? Held : errno == EWOULDBLOCK ? Taken : Unavailable;
 }
 
 FileLock::~FileLock()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,22 @@ HXVResult writeFileSafely(const QString& path, const QByteArray& bytes,
 /// short. Call it only while nobody else can be writing the file.
 void removeTemporariesOf(const QString& path);
 
+/// Removes the file when it is a plain file of this user; a link, a folder or another user's file stays.
+void removeFileOfThisUser(const QString& path);
+
+/// Removes a folder of this user and everything in it, following no link at any depth, as `rm -r` does: the
+/// folder is opened through no link at its name, and what it holds is removed relative to it. The folder must
+/// be locked alone first, and `mayGo` is asked once it is; a folder that somebody holds, or that cannot be
+/// locked at all, as on a file system without locks, stays. True when it is gone.
+bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo = {});
+
+/// The file that holds the settings.
+QString settingsFilePath();
+
+/// The folder that the user chose for work folders when "Work" could not be made, by its real path; empty
+/// when none was chosen.
+QString chosenWorkFolderRoot();
+
 /// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
 QString printable(const QString& text);
 
@@ -51,12 +68,18 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
-    /// False when somebody else has the lock. A file system without locks counts as free.
-    bool isHeld() const { return m_held; }
+    /// Whether this process has the lock. Not where somebody else has it, nor where it cannot be taken at
+    /// all, as on a file system without locks.
+    bool isHeld() const { return m_state == Held; }
+    /// Whether somebody else has the lock. A file system without locks counts as free, so that files on it
+    /// can still be opened and saved.
+    bool isTaken() const { return m_state == Taken; }
 
 private:
+    enum State { Held, Taken, Unavailable };
+
     int m_descriptor;
-    bool m_held = true;
+    State m_state = Unavailable;
 };
 
 /// The lock of a work folder, which forceDirectories() takes as it makes one, for the project file that fills

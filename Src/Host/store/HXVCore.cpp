@@ -1,5 +1,6 @@
 #include "host/HXVCore.h"
 
+#include "Files.h"
 #include "host/Common.h"
 
 #include <QFileInfo>
@@ -16,11 +17,6 @@ QString dataFolder(const QString& name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/TDR/" + name + '/';
 }
 
-QString settingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/TDR/Settings.ini";
-}
-
 HXVSettings projectPathSettings()
 {
     const HXVAppInfo* app = HXVAppInfo::gAppInfo();
@@ -28,6 +24,11 @@ HXVSettings projectPathSettings()
 }
 
 } // namespace
+
+QString host::settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/TDR/Settings.ini";
+}
 
 const HXVAppInfo* HXVAppInfo::gAppInfo()
 {
@@ -71,12 +72,12 @@ HXVSettings::HXVSettings(const QString& registryKey)
 
 QVariant HXVSettings::value(const QString& name) const
 {
-    return QSettings(settingsFile(), QSettings::IniFormat).value(m_group + name);
+    return QSettings(host::settingsFilePath(), QSettings::IniFormat).value(m_group + name);
 }
 
 void HXVSettings::setValue(const QString& name, const QVariant& value)
 {
-    QSettings(settingsFile(), QSettings::IniFormat).setValue(m_group + name, value);
+    QSettings(host::settingsFilePath(), QSettings::IniFormat).setValue(m_group + name, value);
 }
 
 void HXVSystemOptionsMgr::setRecentFile(const QString& path)

@@ -58,7 +58,7 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
     lockFolder();
 
     m_filePath = QFileInfo(path).absoluteFilePath();
-    if (!m_lock.emplace(m_filePath).isHeld())
+    if (m_lock.emplace(m_filePath).isTaken())
         return false;
     m_entries.clear();
     // Nobody else can be opening or saving the file now, so what a crash left of that is litter.

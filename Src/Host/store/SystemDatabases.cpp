@@ -8,7 +8,12 @@
 #include "host/HXVCore.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <mutex>
 
 namespace host {
 namespace {
@@ -41,10 +46,39 @@ HXVResult install(const QString& folder, const QString& name)
 
 } // namespace
 
+void clearWhatKilledStartsLeft()
+{
+    // Starts install under a shared lock of the folder, so that one that holds it alone finds only leftovers.
+    const QDir appData(HXVAppInfo::gAppInfo()->appDataPath());
+    if (const FileLock clearing(appData.path()); clearing.isHeld()) {
+        static const QRegularExpression build(R"(^build\.?[A-Za-z0-9]{6}$)");
+        static const QRegularExpression temporary(R"(^\.tdr-[0-9a-f]{16}-[0-9a-f]{32}$)");
+        for (const QString& name : appData.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            if (build.match(name).hasMatch())
+                removeUnheldFolder(appData.filePath(name));
+            else if (temporary.match(name).hasMatch())
+                removeFileOfThisUser(appData.filePath(name));
+        }
+    }
+    // QSettings writes a temporary copy under this lock, and renames it over the file.
+    const QFileInfo settings(settingsFilePath());
+    if (QLockFile writing(settings.filePath() + ".lock"); writing.tryLock(0)) {
+        const QRegularExpression copy('^' + QRegularExpression::escape(settings.fileName())
+                                      + R"(\.[A-Za-z0-9]{6}$)");
+        for (const QString& name : settings.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (copy.match(name).hasMatch())
+                removeFileOfThisUser(settings.dir().filePath(name));
+        }
+    }
+}
+
 HXVResult installSystemDatabases()
 {
     const QString folder = HXVAppInfo::gAppInfo()->appDataPath();
     forceDirectories(folder);
+    static std::once_flag started;
+    std::call_once(started, clearWhatKilledStartsLeft);
+    const FileLock installing(folder, FileLock::Shared);
     for (const char* name : kInstalledDatabases) {
         if (HXVResult result = install(folder, name); !result)
             return result;

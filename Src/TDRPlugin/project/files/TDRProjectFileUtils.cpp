@@ -99,9 +99,10 @@ TDRProjectFileUtils::ProjectFile TDRProjectFileUtils::extractProjectFile(const Q
         return nullptr;
 
     const bool checks = !noChecks;
-    const bool interrupted =
-        checks
-        && checkFileInterrupt(path, QDir::tempPath() + '/' + HXVAppInfo::gAppInfo()->productCode() + '/');
+    // The markers lie beside "Work", where a reboot or another temporary folder leaves them.
+    const QString crashFolder =
+        QFileInfo(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())).path() + '/';
+    const bool interrupted = checks && checkFileInterrupt(path, crashFolder);
     bool fresh = true;
     if (interrupted) {
         reportRecovery(CrashDataFound);
