@@ -1,5 +1,7 @@
 #include "TDRGridNumberFrmBase.h"
 
+#include "common/Pictures.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +62,8 @@ void TDRGridNumberFrmBase::onOrderModelChanged(int index)
 void TDRGridNumberFrmBase::showOrderPicture(int index)
 {
     if (index >= 0 && index < m_order.mode->count())
-        m_order.picture->setPixmap(kOrderModes[index].picture.toString());
+        m_order.picture->setPixmap(
+            pictureOf(kOrderModes[index].picture.toString(), {}, m_order.picture->devicePixelRatioF()));
 }
 
 const TDRGridNumberFrmBase::OrderMode& TDRGridNumberFrmBase::orderMode() const
