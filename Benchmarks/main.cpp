@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "Host/ui/MainWindow.h"
 #include "host/HXVCore.h"
 #include "support/Sandbox.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
 
     const test::Sandbox sandbox;
+    host::scaleToScreens();
     const QApplication app(argc, argv);
     HXVSystemOptions::getInstance()->setSysOption("SilentForAll", true);
     const std::unique_ptr<Workbench> workbench = bench::startWorkbench();

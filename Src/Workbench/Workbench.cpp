@@ -43,7 +43,7 @@ void Workbench::setUpApplication()
 {
     QApplication::setStyle("Fusion");
     QFont font("WenQuanYi Micro Hei");
-    font.setPixelSize(12);
+    font.setPointSize(9);
     QApplication::setFont(font);
 
     auto* chinese = new QTranslator(qApp);

@@ -2,6 +2,7 @@
 #include "host/HXVCore.h"
 
 #include "Host/link/BimLink.h"
+#include "Host/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -72,6 +73,7 @@ bool hasDisplay()
 
 int main(int argc, char* argv[])
 {
+    host::scaleToScreens();
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (!hasDisplay())
         refuse("there is no display. To run without one: xvfb-run -s '-screen 0 1920x1080x24' ./run");

@@ -9,6 +9,9 @@
 #include "host/RBQBarViewer.h"
 #include "host/TDRBarArrangeDiagram.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -289,6 +292,37 @@ TEST_F(ColumnCalculateWindowTest, TheBarsDockFollowsTheSelectionAndTheUndo)
 
     press("TDR_BarsFrameAc");
     EXPECT_FALSE(dock->isVisible());
+}
+
+TEST_F(ColumnCalculateWindowTest, OnASmallScreenTheDiagramGivesWayAndScrollsToEveryGroup)
+{
+    const struct
+    {
+        QRect screen;
+        bool givesWay;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, false}, // the sizes that the window asks for
+        {{0, 0, 1366, 768}, true},   // a laptop
+        {{0, 0, 1280, 720}, true},   // 1920 × 1080 at 150 %
+        {{0, 0, 960, 540}, true},    // at 200 %
+    };
+    open();
+    openWindow();
+    pickAll();
+    click("CalculateButton");
+    auto* frame = toolWindow<TDRToolWindow>();
+    const QWidget* elevation = child<QWidget>("Elevation");
+    const auto* area = qobject_cast<const QScrollArea*>(elevation->parentWidget()->parentWidget());
+    for (const auto& [screen, givesWay] : cases) {
+        frame->fitToScreen({1654, 788}, {1300, 500}, screen);
+        settle();
+        EXPECT_EQ(child<QWidget>("widget")->minimumWidth() < 820, givesWay) << screen.width();
+        EXPECT_TRUE(frame->rect().contains(QRect(area->mapTo(frame, QPoint()), area->size())))
+            << screen.width();
+        EXPECT_LE(area->viewport()->width(), elevation->width());
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), elevation->width() - area->viewport()->width());
+    }
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "Host/model/ModelBuilder.h"
 #include "Host/ui/Ribbon.h"
 #include "Host/ui/RibbonGroup.h"
+#include "Host/ui/RibbonPage.h"
 #include "common/HostUtils.h"
+#include "common/Pictures.h"
 #include "host/TDRModel.h"
 #include "shell/ColumnDisplayBuilders.h"
 #include "shell/TDRTextInfoDlg.h"
@@ -105,6 +107,65 @@ TEST_F(PluginTest, TheRibbonsControlsKeepTheirSettingsInTheProject)
     EXPECT_EQ(range()->value(), 500);
     EXPECT_TRUE(wholeFloor("校核")->isChecked());
     EXPECT_FALSE(wholeFloor("基础梁校核")->isChecked());
+}
+
+TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnlyWithTheFocus)
+{
+    open();
+    window().resize(1366, 768);
+    showPage("计算");
+    auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
+    const QScrollBar* bar = page->horizontalScrollBar();
+    const auto arrows = [page] {
+        return std::pair(page->findChild<QToolButton*>("scrollBack")->isVisible(),
+                         page->findChild<QToolButton*>("scrollForward")->isVisible());
+    };
+    const auto turnWheel = [](QWidget* over, int notches) {
+        QWheelEvent turn(QPointF(5, 5), over->mapToGlobal(QPoint(5, 5)), {}, {0, -120 * notches},
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &turn);
+    };
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(arrows(), std::pair(false, true));
+
+    turnWheel(ribbon()->findChild<host::RibbonGroup*>("通用")->findChild<QToolButton*>(), 2);
+    const int scrolled = bar->value();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(arrows(), std::pair(true, true));
+
+    auto* range = ribbon()->findChild<QSpinBox*>("SpanBoxAutoConnectRange");
+    turnWheel(range, -1);
+    EXPECT_EQ(range->value(), 50);
+    EXPECT_FALSE(window().isWindowModified());
+    EXPECT_LT(bar->value(), scrolled);
+
+    page->findChild<QToolButton*>("scrollForward")->click();
+    EXPECT_GT(bar->value(), scrolled);
+
+    QApplication::setActiveWindow(&window());
+    range->setFocus();
+    turnWheel(range, -1);
+    EXPECT_EQ(range->value(), 51);
+}
+
+TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
+{
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+
+    const QString path = ":/PluginRes/images/folder.png";
+    const QPixmap built(path);
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QPixmap picture = pictureOf(path, built.size(), ratio);
+        EXPECT_EQ(picture.size(), built.size() * ratio) << ratio;
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        // Drawn anew, not the built picture made larger.
+        if (ratio > 1) {
+            const QImage drawn = picture.toImage();
+            EXPECT_NE(drawn, built.scaled(picture.size()).toImage().convertToFormat(drawn.format()));
+        }
+    }
+    EXPECT_EQ(pictureOf(path, {29, 27}, 2).size(), QSize(58, 54));
 }
 
 TEST_F(PluginTest, TheCalculationPageShowsColumnsAsAWireframe)

@@ -99,7 +99,8 @@ void WorkbenchTest::press(const QString& actionId)
     for (int i = 0; i < pages; ++i) {
         QWidget* page = ribbon->widget((ribbon->currentIndex() + i) % pages);
         for (QToolButton* button : page->findChildren<QToolButton*>()) {
-            if (button->defaultAction()->objectName() != actionId || !button->isVisibleTo(page))
+            const QAction* action = button->defaultAction(); // none for the page's scroll arrows
+            if (!action || action->objectName() != actionId || !button->isVisibleTo(page))
                 continue;
             ribbon->setCurrentWidget(page);
             settle();

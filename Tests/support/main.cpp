@@ -1,5 +1,7 @@
 #include "Sandbox.h"
 
+#include "Host/ui/MainWindow.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -23,6 +25,7 @@ int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
     const test::Sandbox sandbox;
+    host::scaleToScreens(); // as the workbench does
     const QApplication app(argc, argv);
 #ifdef __SANITIZE_ADDRESS__
     __lsan_ignore_object(QApplication::primaryScreen()); // the offscreen platform never deletes it

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 
@@ -42,10 +45,29 @@ HXVMessageBox::Button ask(QMessageBox::Icon icon, QWidget* parent, const QString
     return HXVMessageBox::Button(run(box));
 }
 
+/// Opens at a size that shows the columns whole, where the screen has room for it.
+void fitToColumns(QFileDialog& dialog)
+{
+    constexpr QSize kWhole(960, 600); // names of projects, sizes, kinds and dates
+    const QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QApplication::primaryScreen();
+    dialog.resize(
+        kWhole.boundedTo(screen->availableGeometry().size() * 0.9).expandedTo(dialog.minimumSizeHint()));
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 QString chosenFile(QFileDialog& dialog)
 {
-    if (!saidSilently(dialog.windowTitle()) && run(dialog) == QDialog::Accepted
-        && dialog.selectedFiles().size() == 1)
+    if (saidSilently(dialog.windowTitle()))
+        return {};
+    fitToColumns(dialog);
+    if (run(dialog) == QDialog::Accepted && dialog.selectedFiles().size() == 1)
         return dialog.selectedFiles().first();
     return {};
 }

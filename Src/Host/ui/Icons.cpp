@@ -33,7 +33,8 @@ QPixmap rendered(QStringView name, int size, const char* colour)
 QIcon icon(QStringView name)
 {
     QIcon icon;
-    for (const int size : {16, 32}) {
+    // Small and large buttons, at the pixel ratios of common screens: 1, 1.5 and 2.
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addPixmap(rendered(name, size, "#1f63ad"), QIcon::Normal);
         icon.addPixmap(rendered(name, size, "#aab1ba"), QIcon::Disabled);
     }

@@ -35,6 +35,14 @@ constexpr int kDockWidth = 250;
 
 } // namespace
 
+void scaleToScreens()
+{
+    // Without them a screen of high density gets its texts in points, but widgets, metrics and pictures in
+    // pixels: buttons overlap, and texts are cut.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
 void showStatus(const QString& message)
 {
     constexpr int kMilliseconds = 4000;

@@ -15,6 +15,10 @@ class Ribbon;
 /// Puts a passing message into the status bar of the main window.
 void showStatus(const QString& message);
 
+/// Has Qt scale every window to the density of its screen, texts, widgets and pictures alike. Call it before
+/// the application is made.
+void scaleToScreens();
+
 /// The workbench's window. It shows one project at a time, and gives each its own plug-in object.
 class MainWindow : public WNZMainForm, public IHXVMainForm, private HXVViewerManager
 {

@@ -1,11 +1,11 @@
 #include "Ribbon.h"
 
 #include "RibbonGroup.h"
+#include "RibbonPage.h"
 #include "UIService.h"
 
 #include <QBoxLayout>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolButton>
 
 namespace host {
@@ -21,7 +21,8 @@ constexpr char kStyle[] = R"(
     #page > QFrame { border: 0; border-right: 1px solid #c9cfd8; }
     #separator { background: #e8ebef; }
     #caption { color: #6b7480; }
-    QScrollBar:horizontal { height: 8px; }
+    #scrollBack, #scrollForward { background: #e8ebef; border: 0; }
+    #scrollBack:hover, #scrollForward:hover { background: #d5dbe3; }
 )";
 
 } // namespace
@@ -59,19 +60,19 @@ void Ribbon::addPage(const QString& page, const QString& referencePage)
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignLeft);
 
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int reference = indexOfPage(referencePage);
-    insertTab(reference < 0 ? count() : reference + 1, area, page);
+    insertTab(reference < 0 ? count() : reference + 1, new RibbonPage(content), page);
+}
+
+RibbonPage* Ribbon::pageOf(const QString& page)
+{
+    addPage(page, {});
+    return static_cast<RibbonPage*>(widget(indexOfPage(page)));
 }
 
 QBoxLayout* Ribbon::pageLayout(const QString& page)
 {
-    addPage(page, {});
-    return static_cast<QBoxLayout*>(static_cast<QScrollArea*>(widget(indexOfPage(page)))->widget()->layout());
+    return static_cast<QBoxLayout*>(pageOf(page)->widget()->layout());
 }
 
 RibbonGroup* Ribbon::findGroup(const QString& page, const QString& group)
@@ -112,6 +113,7 @@ QToolButton* Ribbon::newButton(const QString& page, const QString& group, Button
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         ensureGroup(page, group)->addSmall(button);
     }
+    pageOf(page)->passWheelOf(button);
     return button;
 }
 
@@ -127,6 +129,7 @@ void Ribbon::addButton(const QString& page, const QString& group, const QString&
 void Ribbon::addWidget(const QString& page, const QString& group, QWidget* widget)
 {
     ensureGroup(page, group)->addSmall(widget);
+    pageOf(page)->passWheelOf(widget);
 }
 
 void Ribbon::addSeparator(const QString& page, const QString& group)

@@ -10,6 +10,7 @@ class QToolButton;
 namespace host {
 
 class RibbonGroup;
+class RibbonPage;
 class UIService;
 
 /// Pages of groups of buttons. Each change of page is broadcast.
@@ -39,6 +40,7 @@ public:
 
 private:
     int indexOfPage(const QString& page) const;
+    RibbonPage* pageOf(const QString& page);
     QBoxLayout* pageLayout(const QString& page);
     RibbonGroup* findGroup(const QString& page, const QString& group);
     RibbonGroup* ensureGroup(const QString& page, const QString& group);

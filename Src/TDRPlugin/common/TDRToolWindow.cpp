@@ -48,6 +48,37 @@ void TDRToolWindow::fitToScreen(QSize preferred, QSize minimum, const QRect& ava
         setMinimumSize(newMinimum);
     if (const QSize newSize = fitted(preferred, available.size()); newSize != size())
         resize(newSize);
+    giveWay();
+}
+
+void TDRToolWindow::letGiveWay(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        m_givingWay.push_back({widget, widget->minimumSize()});
+    giveWay();
+}
+
+QSize TDRToolWindow::contentsMinimum()
+{
+    for (const GivingWay& part : m_givingWay) {
+        part.widget->setMinimumSize(part.asked);
+        // Layouts keep the sizes of their items until these tell them otherwise.
+        for (QWidget* widget = part.widget; widget && widget != this; widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
+    return layout() ? layout()->totalMinimumSize() : minimumSizeHint();
+}
+
+void TDRToolWindow::giveWay()
+{
+    if (m_givingWay.empty())
+        return;
+    QSize shortfall = (contentsMinimum() - size()).expandedTo({0, 0});
+    for (const GivingWay& part : m_givingWay) {
+        const QSize given = shortfall.boundedTo(part.asked - part.asked / 3);
+        part.widget->setMinimumSize(part.asked - given);
+        shortfall -= given;
+    }
 }
 
 void TDRToolWindow::resizeWhenScreenGeometryChanged(const QRect& geometry)

@@ -3,6 +3,8 @@
 #include "PickLink.h"
 #include "host/HXVControls.h"
 
+#include <QPointer>
+
 /// The base of every modeless tool window. It fits itself to the screen, opens at the size at which its
 /// class was last closed, and is not reached by a pick once it is closed.
 class TDRToolWindow : public HXVDialog
@@ -32,6 +34,10 @@ protected:
 
     /// To be called once the content is built.
     void setUpFrame(QSize preferred, QSize minimum, Traits traits);
+    /// Where the window is fitted to a screen too small for its contents, these give way, down to a third of
+    /// the minimum size that each asks for. Each must then show what no longer fits, as a diagram or a list
+    /// in a scroll area does.
+    void letGiveWay(std::initializer_list<QWidget*> widgets);
 
     IHXVService* service() const { return m_pService; }
     const PickLink& pickLink() const { return m_pickLink; }
@@ -43,7 +49,18 @@ protected:
     static void restoreSavedGeometry(QWidget* window);
 
 private:
+    /// What the contents need at the least, with every widget that gives way at the size that it asks for.
+    QSize contentsMinimum();
+    void giveWay();
+
+    struct GivingWay
+    {
+        QPointer<QWidget> widget;
+        QSize asked;
+    };
+
     IHXVService* m_pService;
+    std::vector<GivingWay> m_givingWay;
     Traits m_traits;
     PickLink m_pickLink;
     bool m_bResizing = false;

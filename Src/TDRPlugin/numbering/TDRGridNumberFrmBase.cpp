@@ -1,5 +1,7 @@
 #include "TDRGridNumberFrmBase.h"
 
+#include "common/Pictures.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,10 @@ void TDRGridNumberFrmBase::setUpOrder(const OrderControls& controls, int orderMo
         m_order.mode->addItem(kOrderModes[i].text.toString());
     m_order.mode->setCurrentIndex(setting()->getNumberRule());
     showOrderPicture(setting()->getNumberRule());
+    // On a screen too low for the window, the picture gives way rather than lose its lower part.
+    m_order.picture->setAlignment(Qt::AlignCenter);
+    m_order.picture->installEventFilter(this);
+    letGiveWay({m_order.picture});
 
     setUpIntegerField(m_order.offset, kLargestRowOffset);
     connect(m_order.mode, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -57,10 +63,20 @@ void TDRGridNumberFrmBase::onOrderModelChanged(int index)
     saveSettings();
 }
 
+bool TDRGridNumberFrmBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_order.picture && event->type() == QEvent::Resize)
+        showOrderPicture(m_order.mode->currentIndex());
+    return TDRNumberFrmBase::eventFilter(watched, event);
+}
+
 void TDRGridNumberFrmBase::showOrderPicture(int index)
 {
+    QLabel* picture = m_order.picture;
+    const int side = std::min(picture->width(), picture->height());
     if (index >= 0 && index < m_order.mode->count())
-        m_order.picture->setPixmap(kOrderModes[index].picture.toString());
+        picture->setPixmap(
+            pictureOf(kOrderModes[index].picture.toString(), {side, side}, picture->devicePixelRatioF()));
 }
 
 const TDRGridNumberFrmBase::OrderMode& TDRGridNumberFrmBase::orderMode() const

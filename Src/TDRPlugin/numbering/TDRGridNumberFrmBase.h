@@ -34,6 +34,8 @@ protected:
     }
 
     bool settingsDiffer() const override;
+    /// Draws the picture anew when it is given another size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void storeSettings() override;
     int pickMode() const override { return 12; }
 

@@ -1,5 +1,7 @@
 #include "TDRColumnListDelegate.h"
 
+#include "common/Pictures.h"
+
 #include <QPainter>
 
 namespace {
@@ -134,8 +136,5 @@ void TDRColumnListDelegate::drawPicture(QPainter* painter, const QRect& rect, co
 {
     if (path.isEmpty())
         return;
-    auto picture = m_pictures.find(path);
-    if (picture == m_pictures.end())
-        picture = m_pictures.insert(path, QPixmap(path));
-    painter->drawPixmap(rect, *picture);
+    painter->drawPixmap(rect, pictureOf(path, rect.size(), painter->device()->devicePixelRatioF()));
 }

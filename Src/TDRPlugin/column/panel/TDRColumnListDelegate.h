@@ -38,5 +38,4 @@ private:
     void drawPicture(QPainter* painter, const QRect& rect, const QString& path) const;
 
     IHXVService* m_pService = nullptr;
-    mutable QHash<QString, QPixmap> m_pictures;
 };

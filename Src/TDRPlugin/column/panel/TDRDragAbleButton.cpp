@@ -1,6 +1,7 @@
 #include "TDRDragAbleButton.h"
 
 #include "TDRMimeData.h"
+#include "common/Pictures.h"
 
 #include <QBoxLayout>
 #include <QDragEnterEvent>
@@ -67,7 +68,7 @@ void TDRDragAbleButton::setSelected(bool on)
 
 void TDRDragAbleButton::setPixmap(const QString& path)
 {
-    m_pPicLabel->setPixmap(QPixmap(path));
+    m_pPicLabel->setPixmap(pictureOf(path, m_pPicLabel->size(), devicePixelRatioF()));
 }
 
 void TDRDragAbleButton::showRestingPicture()
