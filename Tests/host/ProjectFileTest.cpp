@@ -948,8 +948,10 @@ TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
 {
     const mode_t umask = ::umask(002);
     const auto restore = qScopeGuard([&] { ::umask(umask); });
-    const ChosenFolder chosen(path("Chosen"));
-    for (const QString& root : {workFolder(), path("Chosen")}) {
+    // Outside the temporary folder, where every folder is made private anyway.
+    const QString elsewhere = QFileInfo(workFolder()).path() + "/Chosen";
+    const ChosenFolder chosen(elsewhere);
+    for (const QString& root : {workFolder(), elsewhere}) {
         const QString folder = root + '/' + QUuid::createUuid().toString();
         ASSERT_TRUE(forceDirectories(folder));
         struct stat status = {};
