@@ -5,6 +5,7 @@
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -1006,11 +1007,14 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
     };
 
     {
-        // A start that is building now.
+        // A start that is building now, and one that is writing the settings.
         const host::FileLock building(appData.path(), host::FileLock::Shared);
+        QLockFile writing(host::settingsFilePath() + ".lock");
+        ASSERT_TRUE(writing.tryLock(0));
         start();
         EXPECT_TRUE(QFileInfo::exists(left[0] + "/inner/ProjectData.ZVS"));
         EXPECT_TRUE(QFileInfo::exists(left[1]));
+        EXPECT_TRUE(QFileInfo::exists(left[2]));
     }
     start();
     for (const QString& name : left)
