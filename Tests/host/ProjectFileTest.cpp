@@ -5,6 +5,7 @@
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -895,12 +896,63 @@ TEST_F(ProjectFileTest, ASweepFollowsNoLinkSwappedInBetweenTheCheckAndTheRemoval
     }
 }
 
+TEST_F(ProjectFileTest, AClosedProjectRemovesItsWorkFolderThroughNoLink)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    enum Swapped { TheFolder, ASubfolder };
+    for (const Swapped swapped : {TheFolder, ASubfolder}) {
+        SCOPED_TRACE(swapped);
+        ASSERT_TRUE(QDir().mkpath(path("Outside")));
+        writeFile(path("Outside/Keep.txt"), "the user's");
+        QString folder;
+        crashDuring([&](const auto& ready) {
+            {
+                const auto service = openProject(file);
+                folder = QDir::cleanPath(service->project()->projectFile()->workFolder());
+                for (const char* name : {"/a", "/b"}) {
+                    QDir().mkpath(folder + name);
+                    writeFile(folder + name + "/x", "work");
+                }
+                // As another program might, with rename and a link, while the project is open or closing.
+                const auto swap = [&](const QString& target) {
+                    QDir().rename(target, path(QUuid::createUuid().toString(QUuid::Id128)));
+                    QFile::link(path("Outside"), target);
+                };
+                if (swapped == TheFolder)
+                    swap(folder);
+                else // one of the two subfolders is on its way out: the other is swapped
+                    atSystemCall(
+                        SystemCall::Remove, Moment::Before,
+                        [&, done = false](const QString& removed) mutable {
+                            if (removed.startsWith(folder + '/') && !std::exchange(done, true))
+                                swap(folder + (removed.startsWith(folder + "/a") ? "/b" : "/a"));
+                            return false;
+                        },
+                        [] {});
+            }
+            ready();
+            pause();
+        });
+        EXPECT_EQ(contentsOf(path("Outside/Keep.txt")), "the user's");
+        EXPECT_TRUE(QFileInfo(path("Outside")).isDir());
+        const QString work = workFolder() + '/';
+        for (const QString& name : workFolders()) {
+            if (QFileInfo(work + name).isSymLink())
+                QFile::remove(work + name);
+            else
+                QDir(work + name).removeRecursively();
+        }
+    }
+}
+
 TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
 {
     const mode_t umask = ::umask(002);
     const auto restore = qScopeGuard([&] { ::umask(umask); });
-    const ChosenFolder chosen(path("Chosen"));
-    for (const QString& root : {workFolder(), path("Chosen")}) {
+    // Outside the temporary folder, where every folder is made private anyway.
+    const QString elsewhere = QFileInfo(workFolder()).path() + "/Chosen";
+    const ChosenFolder chosen(elsewhere);
+    for (const QString& root : {workFolder(), elsewhere}) {
         const QString folder = root + '/' + QUuid::createUuid().toString();
         ASSERT_TRUE(forceDirectories(folder));
         struct stat status = {};
@@ -955,11 +1007,14 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
     };
 
     {
-        // A start that is building now.
+        // A start that is building now, and one that is writing the settings.
         const host::FileLock building(appData.path(), host::FileLock::Shared);
+        QLockFile writing(host::settingsFilePath() + ".lock");
+        ASSERT_TRUE(writing.tryLock(0));
         start();
         EXPECT_TRUE(QFileInfo::exists(left[0] + "/inner/ProjectData.ZVS"));
         EXPECT_TRUE(QFileInfo::exists(left[1]));
+        EXPECT_TRUE(QFileInfo::exists(left[2]));
     }
     start();
     for (const QString& name : left)

@@ -252,7 +252,7 @@ void removeFileOfThisUser(const QString& path)
         ::unlink(file);
 }
 
-bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
+bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int descriptor)>& mayGo)
 {
     const QFileInfo info(QDir::cleanPath(folder));
     if (isCut(folder))
@@ -267,9 +267,15 @@ bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayG
         return false;
     const auto closeFolder = qScopeGuard([&] { ::close(descriptor); });
     struct stat status = {};
-    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
-           && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && (!mayGo || mayGo()) && removeEntries(descriptor)
-           && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() && (!mayGo || mayGo(descriptor))
+           && removeEntries(descriptor) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
+bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
+{
+    return removeFolderOfThisUser(folder, [&](int descriptor) {
+        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && (!mayGo || mayGo());
+    });
 }
 
 QString chosenWorkFolderRoot()

@@ -33,9 +33,13 @@ void removeTemporariesOf(const QString& path);
 void removeFileOfThisUser(const QString& path);
 
 /// Removes a folder of this user and everything in it, following no link at any depth, as `rm -r` does: the
-/// folder is opened through no link at its name, and what it holds is removed relative to it. The folder must
-/// be locked alone first, and `mayGo` is asked once it is; a folder that somebody holds, or that cannot be
-/// locked at all, as on a file system without locks, stays. True when it is gone.
+/// folder is opened through no link at its name, and what it holds is removed relative to it. `mayGo` is
+/// asked first, with the folder open. True when it is gone.
+bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int descriptor)>& mayGo = {});
+
+/// Removes the folder as removeFolderOfThisUser() does, once it is locked alone, and then only when `mayGo`
+/// agrees; a folder that somebody holds, or that cannot be locked at all, as on a file system without locks,
+/// stays. True when it is gone.
 bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo = {});
 
 /// The file that holds the settings.

@@ -48,7 +48,7 @@ ProjectFile::~ProjectFile()
         return;
     release();
     lockFolder();
-    QDir(m_workFolder).removeRecursively();
+    removeFolderOfThisUser(m_workFolder);
 }
 
 bool ProjectFile::unpack(const QString& path, bool fresh)
