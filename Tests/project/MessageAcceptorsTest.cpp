@@ -435,6 +435,26 @@ TEST_F(MessageAcceptorsTest, ExchangeFilesGoOnlyOnceTheyHaveBeenTakenIn)
         "南楼");
 }
 
+TEST_F(MessageAcceptorsTest, TheFilesBesideTheIdMapReplaceLinksPlantedAtTheirNames)
+{
+    open();
+    QDir().mkpath(projectFolder());
+    const QString map = projectFolder() + "/map.json";
+    writeFile(map, R"({"floors": [], "elements": [], "objects": []})");
+    writeFile(path("Notes.txt"), "the user's notes");
+    writeFile(path("Plan.txt"), "the user's plan");
+    ASSERT_TRUE(QFile::link(path("Notes.txt"), projectFolder() + "/SyncPacketInfoToNVA.json"));
+    ASSERT_TRUE(QFile::link(path("Plan.txt"), projectFolder() + "/SyncSupportInfoToNVA.json"));
+
+    EXPECT_EQ(exchange(21, 1, map).value("code"), 10030);
+    EXPECT_EQ(contentsOf(path("Notes.txt")), "the user's notes");
+    EXPECT_EQ(contentsOf(path("Plan.txt")), "the user's plan");
+    for (const char* name : {"/SyncPacketInfoToNVA.json", "/SyncSupportInfoToNVA.json"}) {
+        EXPECT_FALSE(QFileInfo(projectFolder() + name).isSymLink()) << name;
+        EXPECT_TRUE(QJsonDocument::fromJson(contentsOf(projectFolder() + name)).isObject()) << name;
+    }
+}
+
 TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)
 {
     setSystemOption("SilentForAll", false);
