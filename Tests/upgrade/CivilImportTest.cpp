@@ -231,6 +231,18 @@ TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)
     expectRefusal(Code::InvalidFile, "请打开合法的CVK工程");
 }
 
+TEST_F(CivilImportTest, ABombIsRefusedBeforeAnythingIsUnpacked)
+{
+    workbench();
+    writeFile(source, overlappingBomb());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(import(true), Code::InvalidFile);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr((source + ": 压缩包中的文件相互重叠").toStdString()));
+    EXPECT_EQ(message, "请打开合法的CVK工程");
+    EXPECT_FALSE(fileExists(target));
+}
+
 TEST_F(CivilImportTest, ADeclinedOrFailedImportLeavesEveryFileAsItWas)
 {
     const QByteArray before = contentsOf(civilProject());
