@@ -1,5 +1,7 @@
 #include "Host/link/BimLink.h"
+#include "Host/store/Archive.h"
 #include "Host/store/CrashMarker.h"
+#include "Sample/OldLayout.h"
 #include "common/HostUtils.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
@@ -18,6 +20,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -231,6 +234,61 @@ TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
     EXPECT_EQ(exchange(0, 3, writeProject(sample::gridBuilder(1, 1), "Good.TDR4")).value("code"), 10000);
     ASSERT_TRUE(service());
     EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "工程文件格式非法");
+}
+
+TEST_F(MessageAcceptorsTest, AnOpenRefusedForWhatThePackageHoldsSaysWhyInTheLog)
+{
+    const QString good = writeProject(sample::gridBuilder(1, 1), "Good.TDR4");
+    QDir().mkpath(path("good"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(good, path("good"), names));
+    const QByteArray database = contentsOf(path("good/ProjectData.ZVS"));
+    const auto oldWithout = [&](const char* table) {
+        const QString file = writeProject(sample::gridBuilder(1, 1), QString("Old%1.TDR4").arg(table));
+        expectSuccess(sample::rewriteAsOf(file, 1180));
+        runSql(file, QString("DROP TABLE %1").arg(table));
+        return file;
+    };
+    struct Case
+    {
+        QString file;
+        QString why; ///< %1 is the file's path
+    };
+    const auto package = [&](const QString& name, const std::vector<ZipEntry>& entries) {
+        writeZip(path(name), entries);
+        return path(name);
+    };
+    const auto written = [&](const QString& name, const QByteArray& bytes) {
+        writeFile(path(name), bytes);
+        return path(name);
+    };
+    const auto raw = [&](const QString& name, const QByteArray& entry) {
+        RawZip zip;
+        if (!entry.isEmpty())
+            zip.add(entry, database);
+        return written(name, zip.bytes());
+    };
+    const Case cases[] = {
+        {raw("Empty.TDR4", {}), "%1: 压缩包中没有 ProjectData.ZVS"},
+        {package("Other.TDR4", {{"Other.ZVS", database}}), "%1: 压缩包中没有 ProjectData.ZVS"},
+        {package("Folder.TDR4", {{"sub/ProjectData.ZVS", database}}),
+         "%1: 压缩包中没有 ProjectData.ZVS，只有 sub/ProjectData.ZVS"},
+        {raw("Nul.TDR4", QByteArray("ProjectData.ZVS\0x", 17)), "ProjectData.ZVS\\0x: 名称含有空字符"},
+        {package("Case.TDR4", {{"projectdata.zvs", database}}),
+         "%1: 压缩包中没有 ProjectData.ZVS，只有 projectdata.zvs"},
+        {written("Bomb.TDR4", overlappingBomb()), "%1: 压缩包中的文件相互重叠"},
+        {oldWithout("Floor"), "工程库升级失败"},
+        {oldWithout("_Tables"), "工程库升级失败"},
+    };
+    quint64 id = 0;
+    for (const Case& c : cases) {
+        const Log log;
+        EXPECT_EQ(exchange(0, ++id, c.file).value("code"), 10000);
+        EXPECT_FALSE(service()) << c.file;
+        const QString line = "The project " + c.file + " was not opened: " + c.why.arg(c.file) + '\n';
+        EXPECT_THAT(log.text(), HasSubstr(line.toStdString()));
+        EXPECT_THAT(log.text(), Not(HasSubstr("refused"))) << c.file;
+    }
 }
 
 TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)

@@ -123,6 +123,9 @@ HXVResult readExtents(const QString& archive, QFile& file, zip_t* zip, std::vect
         const int next = at + kCentralHeader + nameSize + extraSize + int(little(entries, at + 32, 2));
         if (next > entries.size())
             return damaged;
+        // The system would take the name only up to the NUL, and so another file.
+        if (const QByteArray name = entries.mid(at + kCentralHeader, nameSize); name.contains('\0'))
+            return failure(QString::fromUtf8(name.constData(), name.size()), "名称含有空字符");
         // Sizes and offsets too large for four bytes follow in the zip64 field, in this order.
         for (int field = at + kCentralHeader + nameSize;
              field + 4 <= at + kCentralHeader + nameSize + extraSize;

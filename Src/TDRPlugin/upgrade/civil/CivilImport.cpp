@@ -143,7 +143,7 @@ private:
     Code refuse(Code code, QWidget* parent, const QString& title, const QString& text) const
     {
         m_errorMessage = text;
-        if (!m_silent)
+        if (!refusedInSilentMode(text) && !m_silent)
             HXVMessageBox::information(parent, title, text);
         return code;
     }
