@@ -319,6 +319,32 @@ TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
     EXPECT_FALSE(text.contains("refused"));
 }
 
+TEST_F(MessageAcceptorsTest, ControlCharactersFromOutsideReachTheLogEscaped)
+{
+    const Log log;
+    sendBytes("{\"category\": 0, \"id\": 1, \"parameter\": 5, \"x\": \"\x1b]0;owned\x07\x1b[2J\"}\n");
+    exchange(20, 2, path("Forged\r\nThe project \x1b[2J\x7f\xc2\x9b.TDR4"));
+    // A package whose entry the store refuses, with a line break in its name. The zip library reads a name
+    // with other control characters in the old DOS code page, where they are pictures.
+    writeZip(path("Names.TDR4"), {{"../\r\nForged\t", "x"}});
+    exchange(0, 3, path("Names.TDR4"));
+
+    const QString text = QString::fromStdString(log.text());
+    EXPECT_THAT(text.toStdString(), HasSubstr(R"("x": "\x1b]0;owned\x07\x1b[2J"})"));
+    EXPECT_THAT(text.toStdString(),
+                HasSubstr(R"(Forged\r\nThe project \x1b[2J\x7f\x9b.TDR4 was not opened)"));
+    EXPECT_THAT(text.toStdString(), HasSubstr(R"(../\r\nForged\t: 指向压缩包之外)"));
+    EXPECT_EQ(text.count('\n'), 4) << "one line for each of the four logs";
+    for (const QChar c : text)
+        EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << text;
+
+    // A box that nobody sees keeps its lines, and quotes the rest as the log does.
+    testing::internal::CaptureStderr();
+    HXVMessageBox::information(nullptr, "提示", "无法保存\n" + path("\x1b[2J.TDR4"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              ("无法保存\n" + path("\\x1b[2J.TDR4") + '\n').toStdString());
+}
+
 TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)
 {
     open();

@@ -143,7 +143,7 @@ void Connection::flushOrLog()
     if (isEditing())
         return;
     if (const HXVResult result = flush(); !result) {
-        qCWarning(lcStore).noquote() << "Cannot write the work files -" << result.reason();
+        qCWarning(lcStore).noquote() << "Cannot write the work files -" << printable(result.reason());
         const bool first = !std::exchange(m_writingFails, true);
         m_retry.start();
         m_observers.forEach([&](StoreObserver* observer) { observer->writingFailed(result, first); });

@@ -11,23 +11,22 @@ namespace host {
 
 /// What writeFileSafely() does with a link that stands at the file's name.
 enum class LinkAtName {
-    /// Writes the file that the link names: for a path that the user or a peer gave, where the link names the file.
+    /// Writes the file that the link names: for a path that the user or a peer gave, where the link names the
+    /// file.
     Follow,
-    /// Puts the file in the link's place and leaves the link's target alone: for a name that the program chose
-    /// itself, where a link can only have been planted.
+    /// Puts the file in the link's place and leaves the link's target alone: for a name that the program
+    /// chose itself, where a link can only have been planted.
     Replace,
 };
 
 /// Writes every file that matters: afterwards the path holds either all the bytes or what it held before,
 /// whatever happens to the disk or the process meanwhile.
-HXVResult writeFileSafely(const QString& path, const QByteArray& bytes, LinkAtName atLink = LinkAtName::Follow);
+HXVResult writeFileSafely(const QString& path, const QByteArray& bytes,
+                          LinkAtName atLink = LinkAtName::Follow);
 
 /// Removes the temporary files of this user that writeFileSafely() began beside the file and that a crash cut
 /// short. Call it only while nobody else can be writing the file.
 void removeTemporariesOf(const QString& path);
-
-/// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
-QString printable(const QString& text);
 
 /// Whether the name is one that a work folder is given: a UUID in braces, and nothing more.
 bool isWorkFolderName(const QString& name);

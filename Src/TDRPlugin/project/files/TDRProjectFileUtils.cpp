@@ -319,5 +319,5 @@ void TDRProjectFileUtils::takeOverDelayCalcData(IHXVProjectFile* file)
     file->setDelayCalcList(entries);
     // Repacking flushes the database. If it fails, the stored file still has the list, for the next open.
     if (const HXVResult repacked = file->repack(file->filePath()); !repacked)
-        qWarning().noquote() << repacked.reason();
+        qWarning().noquote() << printable(repacked.reason());
 }

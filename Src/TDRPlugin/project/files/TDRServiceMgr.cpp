@@ -391,7 +391,7 @@ bool TDRServiceMgr::saveService(HXVServiceMgr* manager, IHXVService* service, co
     if (interactive)
         TDRProjectUtils::reportWriteFailure(saved);
     else
-        qWarning().noquote() << saved.reason();
+        qWarning().noquote() << printable(saved.reason());
     return false;
 }
 

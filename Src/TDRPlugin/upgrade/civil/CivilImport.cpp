@@ -151,7 +151,7 @@ private:
     Code failToWrite(const QString& reason) const
     {
         if (m_silent)
-            qWarning().noquote() << reason;
+            qWarning().noquote() << printable(reason);
         else
             HXVMessageBox::information(g_pMainWindow, tr("打开失败"), reason);
         return Code::Failed;
