@@ -88,10 +88,13 @@ void writeZip(const QString& path, const std::vector<ZipEntry>& entries)
 
 namespace {
 
-void appendLittle(QByteArray& bytes, quint64 value, int size)
+/// Each value little-endian, in as many bytes as it is paired with.
+void append(QByteArray& bytes, std::initializer_list<std::pair<quint64, int>> fields)
 {
-    for (int i = 0; i < size; ++i)
-        bytes += char(value >> (8 * i) & 0xFF);
+    for (const auto& [value, size] : fields) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i) & 0xFF);
+    }
 }
 
 QByteArray deflated(const QByteArray& content)
@@ -111,28 +114,32 @@ QByteArray deflated(const QByteArray& content)
 
 } // namespace
 
+void RawZip::appendHeader(QByteArray& bytes, const Entry& entry)
+{
+    // Version needed, flags, deflated, time and date, CRC, sizes and the name's length.
+    append(bytes, {{20, 2},
+                   {0, 2},
+                   {8, 2},
+                   {0, 4},
+                   {entry.crc, 4},
+                   {entry.packed, 4},
+                   {entry.size, 4},
+                   {quint64(entry.name.size()), 2}});
+}
+
 quint32 RawZip::add(const QByteArray& name, const QByteArray& content)
 {
     if (!content.isSharedWith(m_lastContent)) {
         m_lastContent = content;
         m_lastPacked = deflated(content);
     }
-    const QByteArray& packed = m_lastPacked;
-    const Entry entry{
-        name, quint32(crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()))),
-        quint32(packed.size()), quint32(content.size()), quint32(m_data.size())};
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()));
+    const Entry entry{name, quint32(crc), quint32(m_lastPacked.size()), quint32(content.size()),
+                      quint32(m_data.size())};
     m_data += "PK\3\4";
-    for (const auto& [value, size] : std::initializer_list<std::pair<quint64, int>>{{20, 2},
-                                                                                    {0, 2},
-                                                                                    {8, 2},
-                                                                                    {0, 4},
-                                                                                    {entry.crc, 4},
-                                                                                    {entry.packed, 4},
-                                                                                    {entry.size, 4},
-                                                                                    {quint64(name.size()), 2},
-                                                                                    {0, 2}})
-        appendLittle(m_data, value, size);
-    m_data += name + packed;
+    appendHeader(m_data, entry);
+    append(m_data, {{0, 2}}); // no extra field
+    m_data += name + m_lastPacked;
     m_entries.push_back(entry);
     return entry.offset;
 }
@@ -151,36 +158,21 @@ QByteArray RawZip::bytes() const
     QByteArray directory;
     for (const Entry& entry : m_entries) {
         directory += "PK\1\2";
-        for (const auto& [value, size] :
-             std::initializer_list<std::pair<quint64, int>>{{20, 2},
-                                                            {20, 2},
-                                                            {0, 2},
-                                                            {8, 2},
-                                                            {0, 4},
-                                                            {entry.crc, 4},
-                                                            {entry.packed, 4},
-                                                            {entry.size, 4},
-                                                            {quint64(entry.name.size()), 2},
-                                                            {0, 2},
-                                                            {0, 2},
-                                                            {0, 2},
-                                                            {0, 2},
-                                                            {0, 4},
-                                                            {entry.offset, 4}})
-            appendLittle(directory, value, size);
+        append(directory, {{20, 2}}); // made by
+        appendHeader(directory, entry);
+        // No extra field nor comment, disk 0, no attributes, and where the local header starts.
+        append(directory, {{0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 4}, {entry.offset, 4}});
         directory += entry.name;
     }
-    QByteArray end = "PK\5\6";
-    for (const auto& [value, size] :
-         std::initializer_list<std::pair<quint64, int>>{{0, 2},
-                                                        {0, 2},
-                                                        {m_entries.size(), 2},
-                                                        {m_entries.size(), 2},
-                                                        {quint64(directory.size()), 4},
-                                                        {quint64(m_data.size()), 4},
-                                                        {0, 2}})
-        appendLittle(end, value, size);
-    return m_data + directory + end;
+    QByteArray bytes = m_data + directory + "PK\5\6";
+    append(bytes, {{0, 2},
+                   {0, 2},
+                   {m_entries.size(), 2},
+                   {m_entries.size(), 2},
+                   {quint64(directory.size()), 4},
+                   {quint64(m_data.size()), 4},
+                   {0, 2}});
+    return bytes;
 }
 
 QByteArray overlappingBomb()

@@ -57,6 +57,7 @@ private:
         QByteArray name;
         quint32 crc, packed, size, offset;
     };
+    static void appendHeader(QByteArray& bytes, const Entry& entry);
     QByteArray m_data;
     std::vector<Entry> m_entries;
     // Many entries of one content are deflated once.
