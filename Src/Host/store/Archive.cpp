@@ -143,7 +143,8 @@ HXVResult readExtents(const QString& archive, QFile& file, zip_t* zip, std::vect
         zip_stat_t entry;
         const QByteArray local = readAt(file, offset, kLocalHeader);
         if (zip_stat_index(zip, zip_uint64_t(i), 0, &entry) != 0 || entry.comp_size != packed
-            || entry.size != unpacked || local.size() != kLocalHeader || !local.startsWith("PK\3\4"))
+            || entry.size != unpacked || packed > quint64(file.size()) || local.size() != kLocalHeader
+            || !local.startsWith("PK\3\4"))
             return damaged;
         extents.push_back(
             {offset, offset + kLocalHeader + little(local, 26, 2) + little(local, 28, 2) + packed});
