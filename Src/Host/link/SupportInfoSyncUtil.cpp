@@ -157,7 +157,7 @@ bool SupportInfoSyncUtil::setProjectInfoByJson(IHXVService* service, const QStri
         items.append({name, *value});
     }
     if (!info || items.size() != info->size()) {
-        qWarning().noquote() << "The project information was not taken:" << error;
+        qWarning().noquote() << "The project information was not taken:" << printable(error);
         return false;
     }
     const host::ScopedEdit edit(*service->model()->database());
