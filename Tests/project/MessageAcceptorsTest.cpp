@@ -330,10 +330,9 @@ TEST_F(MessageAcceptorsTest, ControlCharactersFromOutsideReachTheLogEscaped)
     exchange(0, 3, path("Names.TDR4"));
 
     const QString text = QString::fromStdString(log.text());
-    EXPECT_THAT(text.toStdString(), HasSubstr(R"("x": "\x1b]0;owned\x07\x1b[2J"})"));
-    EXPECT_THAT(text.toStdString(),
-                HasSubstr(R"(Forged\r\nThe project \x1b[2J\x7f\x9b.TDR4 was not opened)"));
-    EXPECT_THAT(text.toStdString(), HasSubstr(R"(../\r\nForged\t: 指向压缩包之外)"));
+    EXPECT_THAT(log.text(), HasSubstr(R"("x": "\x1b]0;owned\x07\x1b[2J"})"));
+    EXPECT_THAT(log.text(), HasSubstr(R"(Forged\r\nThe project \x1b[2J\x7f\x9b.TDR4 was not opened)"));
+    EXPECT_THAT(log.text(), HasSubstr(R"(../\r\nForged\t: 指向压缩包之外)"));
     EXPECT_EQ(text.count('\n'), 4) << "one line for each of the four logs";
     for (const QChar c : text)
         EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << text;
