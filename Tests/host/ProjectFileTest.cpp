@@ -1,4 +1,5 @@
 #include "Host/model/Project.h"
+#include "Host/store/Archive.h"
 #include "Host/store/CrashMarker.h"
 #include "Host/store/Files.h"
 #include "Host/store/Records.h"
@@ -245,6 +246,45 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveNothingBehind)
         EXPECT_THAT(workFolders(), IsEmpty()) << name;
     }
     EXPECT_FALSE(fileExists(path("x")));
+}
+
+TEST_F(ProjectFileTest, ABombIsRefusedBeforeAnythingIsUnpacked)
+{
+    const QByteArray database = contentsOf(HXVAppInfo::gAppInfo()->appDataPath() + "ProjectData.ZVS");
+    // Two names for one small database: no bound on sizes refuses that.
+    RawZip twice;
+    twice.addAlias("TDRProjectData.ZVS", twice.add("ProjectData.ZVS", database));
+    // A thousand entries of their own, each of which inflates to 1 MiB.
+    RawZip many;
+    many.add("ProjectData.ZVS", database);
+    const QByteArray mebibyte(1 << 20, 0);
+    for (int i = 0; i < 1000; ++i)
+        many.add(QByteArray::number(i) + ".ZVS", mebibyte);
+
+    const std::pair<QByteArray, QString> bombs[] = {
+        {overlappingBomb(), "压缩包中的文件相互重叠"},
+        {twice.bytes(), "压缩包中的文件相互重叠"},
+        {many.bytes(), "解压后的大小远超任何工程"},
+    };
+    for (const auto& [bomb, why] : bombs) {
+        SCOPED_TRACE(why);
+        writeFile(path("Bomb.TDR4"), bomb);
+        QDir(path("into")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("into")));
+        QStringList names;
+        const HXVResult unpacked = host::unpackArchive(path("Bomb.TDR4"), path("into"), names);
+        EXPECT_EQ(unpacked.reason(), path("Bomb.TDR4") + ": " + why);
+        EXPECT_THAT(names, IsEmpty());
+        EXPECT_THAT(QDir(path("into")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+        EXPECT_FALSE(openProject(path("Bomb.TDR4")));
+    }
+
+    // Small files may pack better than any project.
+    RawZip small;
+    small.add("ProjectData.ZVS", database);
+    small.add("Zeros.ZVS", QByteArray(8 << 20, 0));
+    writeFile(path("Small.TDR4"), small.bytes());
+    EXPECT_TRUE(openProject(path("Small.TDR4")));
 }
 
 TEST_F(ProjectFileTest, AFailedSaveSaysSoAndKeepsTheOldFile)

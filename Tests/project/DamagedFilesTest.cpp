@@ -7,6 +7,7 @@
 #include "shell/TDRPluginUtils.h"
 #include "support/WorkbenchTest.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 
 using namespace test;
@@ -124,6 +125,72 @@ TEST_F(DamagedFilesTest, NothingCrashesAndTheOpenProjectComesToNoHarm)
 
         EXPECT_EQ(contentsOf(good), saved) << where;
         ASSERT_TRUE(service()) << where;
+    }
+}
+
+/// The database with the bytes at the offset changed.
+QByteArray changed(QByteArray database, int offset, const QByteArray& bytes)
+{
+    return database.replace(offset, bytes.size(), bytes);
+}
+
+/// Where the first table leaf page of the database with more than a few rows starts.
+int firstLeafPage(const QByteArray& database)
+{
+    const int pageSize = quint8(database[16]) << 8 | quint8(database[17]);
+    for (int page = pageSize; page + pageSize <= database.size(); page += pageSize) {
+        const int cells = quint8(database[page + 3]) << 8 | quint8(database[page + 4]);
+        if (database[page] == 13 && cells > 5)
+            return page;
+    }
+    ADD_FAILURE() << "no leaf page";
+    return 0;
+}
+
+QByteArray inUtf16(const QString& database)
+{
+    QProcess dump;
+    dump.start("sqlite3", {database, ".dump"});
+    dump.waitForFinished();
+    const QString copy = database + ".utf16";
+    QProcess load;
+    load.start("sqlite3", {copy});
+    load.write("PRAGMA encoding = 'UTF-16le';\n" + dump.readAllStandardOutput());
+    load.closeWriteChannel();
+    load.waitForFinished();
+    return contentsOf(copy);
+}
+
+TEST_F(DamagedFilesTest, ADamagedDatabaseIsRefusedAndItsFileLeftAsItIs)
+{
+    const QString good = writeProject(sample::buildShowcase, "Good.TDR4");
+    QDir().mkpath(path("good"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(good, path("good"), names));
+    const QByteArray project = contentsOf(path("good/ProjectData.ZVS"));
+    const int leaf = firstLeafPage(project);
+    const QByteArray freeblock(1, char(project[leaf + 1] ^ 0x40));
+
+    const std::pair<QString, QByteArray> cases[] = {
+        {"ProjectData.ZVS", changed(project, leaf + 1, freeblock)},
+        {"ProjectData.ZVS", changed(project, 36, QByteArray::fromHex("00000007"))}, // free-list count
+        {"ProjectData.ZVS", changed(project, 52, QByteArray::fromHex("00000003"))}, // auto-vacuum
+        {"ProjectData.ZVS", changed(project, 20, QByteArray(1, char(255)))},        // reserved bytes
+        {"ProjectData.ZVS", inUtf16(path("good/ProjectData.ZVS"))},
+        {"TDRBarInfoData.ZVS", inUtf16(path("good/TDRBarInfoData.ZVS"))},
+        {"TDRProjectData.ZVS", inUtf16(path("good/TDRProjectData.ZVS"))},
+    };
+    int round = 0;
+    for (const auto& [name, database] : cases) {
+        SCOPED_TRACE(QString("%1, case %2").arg(name).arg(++round).toStdString());
+        std::vector<ZipEntry> entries;
+        for (const QString& entry : names)
+            entries.push_back({entry.toUtf8(), entry == name ? database : contentsOf(path("good/" + entry))});
+        writeZip(path("Damaged.TDR4"), entries);
+        const QByteArray before = contentsOf(path("Damaged.TDR4"));
+        EXPECT_FALSE(workbench().projects().openProject(path("Damaged.TDR4")));
+        EXPECT_FALSE(service());
+        EXPECT_EQ(contentsOf(path("Damaged.TDR4")), before);
     }
 }
 

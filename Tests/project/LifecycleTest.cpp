@@ -157,6 +157,21 @@ TEST_F(LifecycleTest, EachRefusalSaysWhyAndLeavesTheFileAlone)
     }
 }
 
+TEST_F(LifecycleTest, AVersionThatCannotBeReadIsNotCalledTooNew)
+{
+    setSystemOption("SilentForAll", true);
+    for (const char* version : {"''", "NULL", "'garbage'", "'TDR 1.0.x.1239'", "'CVK 1.0.1.5058'"}) {
+        SCOPED_TRACE(version);
+        const QString file = small();
+        runSql(file, QString("UPDATE VersionInfo SET ProductVersion = %1").arg(version));
+        const auto unpacked = TDRProjectFileUtils::extractProjectFile(file, true, true, false, false);
+        HXVBroadcastEventCheckFile check(unpacked.get());
+        std::unique_ptr<HXVUIPluginFacade>(getUIPluginFacade())->receive(&check);
+        EXPECT_TRUE(check.cancel);
+        EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "文件版本无法识别");
+    }
+}
+
 TEST_F(LifecycleTest, AFileThatCannotBeTakenLeavesTheOpenProjectOpen)
 {
     open(sample::gridBuilder(1, 1));

@@ -1,5 +1,7 @@
 #include "Host/link/BimLink.h"
+#include "Host/store/Archive.h"
 #include "Host/store/CrashMarker.h"
+#include "Sample/OldLayout.h"
 #include "common/HostUtils.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
@@ -18,6 +20,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -233,6 +236,61 @@ TEST_F(MessageAcceptorsTest, AnOpenThatIsRefusedSaysWhyInTheLog)
     EXPECT_EQ(systemOption("TDR4HalvrcLastErrorMsg").toString(), "工程文件格式非法");
 }
 
+TEST_F(MessageAcceptorsTest, AnOpenRefusedForWhatThePackageHoldsSaysWhyInTheLog)
+{
+    const QString good = writeProject(sample::gridBuilder(1, 1), "Good.TDR4");
+    QDir().mkpath(path("good"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(good, path("good"), names));
+    const QByteArray database = contentsOf(path("good/ProjectData.ZVS"));
+    const auto oldWithout = [&](const char* table) {
+        const QString file = writeProject(sample::gridBuilder(1, 1), QString("Old%1.TDR4").arg(table));
+        expectSuccess(sample::rewriteAsOf(file, 1180));
+        runSql(file, QString("DROP TABLE %1").arg(table));
+        return file;
+    };
+    struct Case
+    {
+        QString file;
+        QString why; ///< %1 is the file's path
+    };
+    const auto package = [&](const QString& name, const std::vector<ZipEntry>& entries) {
+        writeZip(path(name), entries);
+        return path(name);
+    };
+    const auto written = [&](const QString& name, const QByteArray& bytes) {
+        writeFile(path(name), bytes);
+        return path(name);
+    };
+    const auto raw = [&](const QString& name, const QByteArray& entry) {
+        RawZip zip;
+        if (!entry.isEmpty())
+            zip.add(entry, database);
+        return written(name, zip.bytes());
+    };
+    const Case cases[] = {
+        {raw("Empty.TDR4", {}), "%1: 压缩包中没有 ProjectData.ZVS"},
+        {package("Other.TDR4", {{"Other.ZVS", database}}), "%1: 压缩包中没有 ProjectData.ZVS"},
+        {package("Folder.TDR4", {{"sub/ProjectData.ZVS", database}}),
+         "%1: 压缩包中没有 ProjectData.ZVS，只有 sub/ProjectData.ZVS"},
+        {raw("Nul.TDR4", QByteArray("ProjectData.ZVS\0x", 17)), "ProjectData.ZVS\\0x: 名称含有空字符"},
+        {package("Case.TDR4", {{"projectdata.zvs", database}}),
+         "%1: 压缩包中没有 ProjectData.ZVS，只有 projectdata.zvs"},
+        {written("Bomb.TDR4", overlappingBomb()), "%1: 压缩包中的文件相互重叠"},
+        {oldWithout("Floor"), "工程库升级失败"},
+        {oldWithout("_Tables"), "工程库升级失败"},
+    };
+    quint64 id = 0;
+    for (const Case& c : cases) {
+        const Log log;
+        EXPECT_EQ(exchange(0, ++id, c.file).value("code"), 10000);
+        EXPECT_FALSE(service()) << c.file;
+        const QString line = "The project " + c.file + " was not opened: " + c.why.arg(c.file) + '\n';
+        EXPECT_THAT(log.text(), HasSubstr(line.toStdString()));
+        EXPECT_THAT(log.text(), Not(HasSubstr("refused"))) << c.file;
+    }
+}
+
 TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
 {
     open();
@@ -259,6 +317,31 @@ TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
     EXPECT_EQ(text.count("was not opened: 工程文件路径名称超出最大文件合法长度"), 1);
     EXPECT_EQ(text.count("was not opened"), 3) << text;
     EXPECT_FALSE(text.contains("refused"));
+}
+
+TEST_F(MessageAcceptorsTest, ControlCharactersFromOutsideReachTheLogEscaped)
+{
+    const Log log;
+    sendBytes("{\"category\": 0, \"id\": 1, \"parameter\": 5, \"x\": \"\x1b]0;owned\x07\x1b[2J\"}\n");
+    exchange(20, 2, path("Forged\r\nThe project \x1b[2J\x7f\xc2\x9b.TDR4"));
+    // A package whose entry the store refuses, with a line break in its name. The zip library reads a name
+    // with other control characters in the old DOS code page, where they are pictures.
+    writeZip(path("Names.TDR4"), {{"../\r\nForged\t", "x"}});
+    exchange(0, 3, path("Names.TDR4"));
+
+    const QString text = QString::fromStdString(log.text());
+    EXPECT_THAT(log.text(), HasSubstr(R"("x": "\x1b]0;owned\x07\x1b[2J"})"));
+    EXPECT_THAT(log.text(), HasSubstr(R"(Forged\r\nThe project \x1b[2J\x7f\x9b.TDR4 was not opened)"));
+    EXPECT_THAT(log.text(), HasSubstr(R"(../\r\nForged\t: 指向压缩包之外)"));
+    EXPECT_EQ(text.count('\n'), 4) << "one line for each of the four logs";
+    for (const QChar c : text)
+        EXPECT_TRUE(c == '\n' || c.category() != QChar::Other_Control) << text;
+
+    // A box that nobody sees keeps its lines, and quotes the rest as the log does.
+    testing::internal::CaptureStderr();
+    HXVMessageBox::information(nullptr, "提示", "无法保存\n" + path("\x1b[2J.TDR4"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              ("无法保存\n" + path("\\x1b[2J.TDR4") + '\n').toStdString());
 }
 
 TEST_F(MessageAcceptorsTest, APathIsNotCutNorAFileOfAnotherKindReplaced)
@@ -433,6 +516,26 @@ TEST_F(MessageAcceptorsTest, ExchangeFilesGoOnlyOnceTheyHaveBeenTakenIn)
     EXPECT_EQ(
         designDescription(CVKProjectInfoDAO(service()->model()->database(), nullptr).getProjSettingItems()),
         "南楼");
+}
+
+TEST_F(MessageAcceptorsTest, TheFilesBesideTheIdMapReplaceLinksPlantedAtTheirNames)
+{
+    open();
+    QDir().mkpath(projectFolder());
+    const QString map = projectFolder() + "/map.json";
+    writeFile(map, R"({"floors": [], "elements": [], "objects": []})");
+    writeFile(path("Notes.txt"), "the user's notes");
+    writeFile(path("Plan.txt"), "the user's plan");
+    ASSERT_TRUE(QFile::link(path("Notes.txt"), projectFolder() + "/SyncPacketInfoToNVA.json"));
+    ASSERT_TRUE(QFile::link(path("Plan.txt"), projectFolder() + "/SyncSupportInfoToNVA.json"));
+
+    EXPECT_EQ(exchange(21, 1, map).value("code"), 10030);
+    EXPECT_EQ(contentsOf(path("Notes.txt")), "the user's notes");
+    EXPECT_EQ(contentsOf(path("Plan.txt")), "the user's plan");
+    for (const char* name : {"/SyncPacketInfoToNVA.json", "/SyncSupportInfoToNVA.json"}) {
+        EXPECT_FALSE(QFileInfo(projectFolder() + name).isSymLink()) << name;
+        EXPECT_TRUE(QJsonDocument::fromJson(contentsOf(projectFolder() + name)).isObject()) << name;
+    }
 }
 
 TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <climits>
 #include <csignal>
@@ -101,6 +102,104 @@ void writeZip(const QString& path, const std::vector<ZipEntry>& entries)
             zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK) << 16);
     }
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+namespace {
+
+/// Each value little-endian, in as many bytes as it is paired with.
+void append(QByteArray& bytes, std::initializer_list<std::pair<quint64, int>> fields)
+{
+    for (const auto& [value, size] : fields) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i) & 0xFF);
+    }
+}
+
+QByteArray deflated(const QByteArray& content)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&stream, uLong(content.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
+    stream.avail_in = uInt(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+} // namespace
+
+void RawZip::appendHeader(QByteArray& bytes, const Entry& entry)
+{
+    // Version needed, flags, deflated, time and date, CRC, sizes and the name's length.
+    append(bytes, {{20, 2},
+                   {0, 2},
+                   {8, 2},
+                   {0, 4},
+                   {entry.crc, 4},
+                   {entry.packed, 4},
+                   {entry.size, 4},
+                   {quint64(entry.name.size()), 2}});
+}
+
+quint32 RawZip::add(const QByteArray& name, const QByteArray& content)
+{
+    if (!content.isSharedWith(m_lastContent)) {
+        m_lastContent = content;
+        m_lastPacked = deflated(content);
+    }
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size()));
+    const Entry entry{name, quint32(crc), quint32(m_lastPacked.size()), quint32(content.size()),
+                      quint32(m_data.size())};
+    m_data += "PK\3\4";
+    appendHeader(m_data, entry);
+    append(m_data, {{0, 2}}); // no extra field
+    m_data += name + m_lastPacked;
+    m_entries.push_back(entry);
+    return entry.offset;
+}
+
+void RawZip::addAlias(const QByteArray& name, quint32 offset)
+{
+    const auto original = std::find_if(m_entries.begin(), m_entries.end(),
+                                       [offset](const Entry& entry) { return entry.offset == offset; });
+    Entry alias = *original;
+    alias.name = name;
+    m_entries.push_back(alias);
+}
+
+QByteArray RawZip::bytes() const
+{
+    QByteArray directory;
+    for (const Entry& entry : m_entries) {
+        directory += "PK\1\2";
+        append(directory, {{20, 2}}); // made by
+        appendHeader(directory, entry);
+        // No extra field nor comment, disk 0, no attributes, and where the local header starts.
+        append(directory, {{0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 4}, {entry.offset, 4}});
+        directory += entry.name;
+    }
+    QByteArray bytes = m_data + directory + "PK\5\6";
+    append(bytes, {{0, 2},
+                   {0, 2},
+                   {m_entries.size(), 2},
+                   {m_entries.size(), 2},
+                   {quint64(directory.size()), 4},
+                   {quint64(m_data.size()), 4},
+                   {0, 2}});
+    return bytes;
+}
+
+QByteArray overlappingBomb()
+{
+    RawZip bomb;
+    const quint32 shared = bomb.add("ProjectData.ZVS", QByteArray(8 << 20, 0));
+    for (int i = 0; i < 99; ++i)
+        bomb.addAlias(QByteArray::number(i) + ".ZVS", shared);
+    return bomb.bytes();
 }
 
 QString runSql(const QString& projectPath, const QString& sql, const QString& database)

@@ -39,6 +39,33 @@ struct ZipEntry
 };
 /// Writes any entries at all, also those that the product would refuse.
 void writeZip(const QString& path, const std::vector<ZipEntry>& entries);
+
+/// A zip file put together byte by byte, for what no zip library writes: names that hold a NUL, and several
+/// entries that share their data, as in a zip bomb.
+class RawZip
+{
+public:
+    /// Deflates the content into an entry of its own, and answers where its local header starts.
+    quint32 add(const QByteArray& name, const QByteArray& content);
+    /// Lists one more entry in the central directory for the data of the entry that starts at the offset.
+    void addAlias(const QByteArray& name, quint32 offset);
+    QByteArray bytes() const;
+
+private:
+    struct Entry
+    {
+        QByteArray name;
+        quint32 crc, packed, size, offset;
+    };
+    static void appendHeader(QByteArray& bytes, const Entry& entry);
+    QByteArray m_data;
+    std::vector<Entry> m_entries;
+    // Many entries of one content are deflated once.
+    QByteArray m_lastContent, m_lastPacked;
+};
+/// A zip bomb: a hundred entries, the first named ProjectData.ZVS, that all name the data of one entry of
+/// 8 MiB.
+QByteArray overlappingBomb();
 /// Changes a database inside a project file with the sqlite3 shell, and returns what that printed.
 QString runSql(const QString& projectPath, const QString& sql, const QString& database = "ProjectData.ZVS");
 

@@ -214,6 +214,14 @@ TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)
             EXPECT_EQ(user.takeSeen(), silent ? QStringList() : QStringList{message});
             EXPECT_FALSE(progressIsVisible() || fileExists(target));
         }
+        // Under "SilentForAll" the text goes where every box's goes then.
+        setSystemOption("SilentForAll", true);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(import(false), code);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::EndsWith((message + '\n').toStdString()));
+        EXPECT_THAT(user.takeSeen(), IsEmpty());
+        setSystemOption("SilentForAll", false);
     };
     workbench();
     expectRefusal(Code::FileNotFound, "文件不存在，请检查");
@@ -227,8 +235,24 @@ TEST_F(CivilImportTest, EachRefusalHasItsCodeAndText)
         runSql(source, "UPDATE VersionInfo SET ProductVersion = '" + version + "'");
         expectRefusal(Code::UnsupportedVersion, "暂不支持该版本工程");
     }
+    runSql(source, "DELETE FROM VersionInfo");
+    expectRefusal(Code::UnsupportedVersion, "暂不支持该版本工程");
+    ASSERT_TRUE(copyFile(writeProject(sample::gridBuilder(1, 1), "Renamed.TDR4"), source, true));
+    expectRefusal(Code::UnsupportedVersion, "暂不支持该版本工程");
     writeZip(source, {{"ProjectData.ZVS", ""}});
     expectRefusal(Code::InvalidFile, "请打开合法的CVK工程");
+}
+
+TEST_F(CivilImportTest, ABombIsRefusedBeforeAnythingIsUnpacked)
+{
+    workbench();
+    writeFile(source, overlappingBomb());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(import(true), Code::InvalidFile);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr((source + ": 压缩包中的文件相互重叠").toStdString()));
+    EXPECT_EQ(message, "请打开合法的CVK工程");
+    EXPECT_FALSE(fileExists(target));
 }
 
 TEST_F(CivilImportTest, ADeclinedOrFailedImportLeavesEveryFileAsItWas)

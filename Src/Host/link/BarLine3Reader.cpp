@@ -120,7 +120,7 @@ bool TDRBarLine3Reader::read()
     IHXVModel* model = m_service->model();
     const Parsed parsed = parseFile(m_path, model);
     if (!parsed.failure.isEmpty()) {
-        qCWarning(lcBarLines).noquote() << m_path << parsed.failure;
+        qCWarning(lcBarLines).noquote() << printable(m_path) << printable(parsed.failure);
         return false;
     }
     vtx::CDBTable* table = model->database()->GetTable(u"BarLine3d");
@@ -130,8 +130,8 @@ bool TDRBarLine3Reader::read()
     std::set<qint64> replaced;
     for (const Member& member : parsed.members) {
         if (!model->drawObjManager()->findById(member.objectId)) {
-            qCInfo(lcBarLines).noquote()
-                << m_path << "passes over the member" << member.objectId << ", which is not in the project";
+            qCInfo(lcBarLines).noquote() << printable(m_path) << "passes over the member" << member.objectId
+                                         << ", which is not in the project";
             continue;
         }
         if (replaced.insert(member.objectId).second) {

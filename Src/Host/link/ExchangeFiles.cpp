@@ -51,7 +51,9 @@ std::optional<QJsonObject> readJsonObject(const QString& path, QString& error)
 
 HXVResult writeJsonObject(const QString& path, const QJsonObject& object)
 {
-    return writeFileSafely(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+    // The workbench names the exchange files that it writes itself, beside a folder that it was given: a link
+    // at such a name can only have been planted there, and the file that it names is nobody's exchange file.
+    return writeFileSafely(path, QJsonDocument(object).toJson(QJsonDocument::Indented), LinkAtName::Replace);
 }
 
 std::optional<qint64> idOf(const QJsonValue& value)

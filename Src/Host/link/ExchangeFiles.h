@@ -20,7 +20,7 @@ constexpr qint64 kLargestExchangeFile = 64 * 1024 * 1024;
 std::optional<QJsonObject> parseJsonObject(const QByteArray& text, QString& error);
 /// The same for a file, which is missing or unreadable otherwise.
 std::optional<QJsonObject> readJsonObject(const QString& path, QString& error);
-/// Indented, and written safely.
+/// Indented, and written safely, in place of a link that stands at the name.
 HXVResult writeJsonObject(const QString& path, const QJsonObject& object);
 
 /// A whole number that a double holds exactly, or -1 for a null; nothing for anything else.

@@ -145,7 +145,7 @@ QString lackingTable(IHXVModel* model, const host::NrqModel& file)
 bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QList<qint64>* importedIds)
 {
     if (!service) {
-        qWarning().noquote() << "The model exchange file" << host::printable(path)
+        qWarning().noquote() << "The model exchange file" << printable(path)
                              << "was not imported: no project is open";
         return false;
     }
@@ -157,13 +157,13 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
     QString error;
     const std::optional<host::NrqModel> file = host::readNrqFile(path, isKnownFloor, error);
     if (!file) {
-        qWarning().noquote() << "The model exchange file" << host::printable(path)
-                             << "was not imported:" << host::printable(error);
+        qWarning().noquote() << "The model exchange file" << printable(path)
+                             << "was not imported:" << printable(error);
         return false;
     }
 
     if (const QString table = lackingTable(model, *file); !table.isEmpty()) {
-        qWarning().noquote() << "The model exchange file" << host::printable(path)
+        qWarning().noquote() << "The model exchange file" << printable(path)
                              << "was not imported: the project's table" << table << "is missing or damaged";
         return false;
     }

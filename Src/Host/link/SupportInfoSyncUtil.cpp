@@ -103,7 +103,7 @@ bool SupportInfoSyncUtil::outputSupportInfoToJsonFile(IHXVService* service, cons
 {
     const vtx::CDBTable* settings = settingsOf(service);
     if (!settings) {
-        qWarning().noquote() << "The support information was not written to" << path
+        qWarning().noquote() << "The support information was not written to" << printable(path)
                              << ": no project is open";
         return false;
     }
@@ -115,7 +115,7 @@ bool SupportInfoSyncUtil::outputSupportInfoToJsonFile(IHXVService* service, cons
                                       {"settings", settingsOfFloor(*settings, relation.tdrId)}});
     }
     if (const HXVResult written = host::writeJsonObject(path, {{"floors", floors}}); !written) {
-        qWarning().noquote() << "The support information was not written:" << written.reason();
+        qWarning().noquote() << "The support information was not written:" << printable(written.reason());
         return false;
     }
     return true;
@@ -129,7 +129,8 @@ bool SupportInfoSyncUtil::setSupportInfoByJsonFile(IHXVService* service, const Q
     std::optional<QList<FloorSetting>> read;
     if (!settings || !(file = host::readJsonObject(path, error))
         || !(read = readSettings(*file, service->model(), error))) {
-        qWarning().noquote() << "The support information" << path << "was not read:" << error;
+        qWarning().noquote() << "The support information" << printable(path)
+                             << "was not read:" << printable(error);
         return false;
     }
     const host::ScopedEdit edit(*settings->Database());
@@ -156,7 +157,7 @@ bool SupportInfoSyncUtil::setProjectInfoByJson(IHXVService* service, const QStri
         items.append({name, *value});
     }
     if (!info || items.size() != info->size()) {
-        qWarning().noquote() << "The project information was not taken:" << error;
+        qWarning().noquote() << "The project information was not taken:" << printable(error);
         return false;
     }
     const host::ScopedEdit edit(*service->model()->database());

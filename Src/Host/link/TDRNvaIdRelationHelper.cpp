@@ -33,6 +33,6 @@ std::unique_ptr<TDRNvaIDRelation> TDRNvaIdRelationHelper::createIDMapInstance(co
         && (drawObjs = pairsOf(*file, "objects", error))) {
         return std::make_unique<TDRNvaIDRelation>(TDRNvaIDRelation{*floors, *elements, *drawObjs});
     }
-    qWarning().noquote() << "The ID map" << path << "was not read:" << error;
+    qWarning().noquote() << "The ID map" << printable(path) << "was not read:" << printable(error);
     return nullptr;
 }

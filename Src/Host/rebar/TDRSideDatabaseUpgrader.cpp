@@ -32,7 +32,8 @@ TDRSideDatabaseUpgrader::TDRSideDatabaseUpgrader(const QString& path, const QStr
 
 bool TDRSideDatabaseUpgrader::isOpenDBFailure() const
 {
-    return firstAnswer(m_path, "PRAGMA quick_check(1)") != "ok";
+    host::Sqlite sqlite(m_path, false);
+    return !host::checkDatabase(sqlite);
 }
 
 bool TDRSideDatabaseUpgrader::isGreaterVersion() const

@@ -59,9 +59,14 @@ std::unique_ptr<vtx::CDatabase> Connection::load(std::unique_ptr<vtx::CDatabase>
     // A commit is atomic across files only with rollback journals, and only when those are synced.
     m_sqlite->execute("PRAGMA " + alias + ".journal_mode = DELETE");
     m_sqlite->execute("PRAGMA " + alias + ".synchronous = NORMAL");
+    if (const HXVResult checked = checkDatabase(*m_sqlite, alias); !checked) {
+        qCWarning(lcStore).noquote() << "Cannot read" << printable(path) << '-'
+                                     << printable(checked.reason());
+        return nullptr;
+    }
     readDatabase(*m_sqlite, *database);
     if (const HXVResult result = m_sqlite->takeResult(); !result) {
-        qCWarning(lcStore).noquote() << "Cannot read" << path << '-' << result.reason();
+        qCWarning(lcStore).noquote() << "Cannot read" << printable(path) << '-' << printable(result.reason());
         return nullptr;
     }
     return database;
@@ -143,7 +148,7 @@ void Connection::flushOrLog()
     if (isEditing())
         return;
     if (const HXVResult result = flush(); !result) {
-        qCWarning(lcStore).noquote() << "Cannot write the work files -" << result.reason();
+        qCWarning(lcStore).noquote() << "Cannot write the work files -" << printable(result.reason());
         const bool first = !std::exchange(m_writingFails, true);
         m_retry.start();
         m_observers.forEach([&](StoreObserver* observer) { observer->writingFailed(result, first); });

@@ -179,17 +179,41 @@ bool HXVSystemUtils::isDirWriteable(const QString& folder)
     return info.isDir() && info.isWritable();
 }
 
+QString printable(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            shown += c;
+        else if (c == '\0')
+            shown += "\\0";
+        else if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\t')
+            shown += "\\t";
+        else
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+    }
+    return shown;
+}
+
+QString printableLines(const QString& text)
+{
+    QStringList lines = text.split('\n');
+    for (QString& line : lines)
+        line = printable(line);
+    return lines.join('\n');
+}
+
 namespace host {
 
 bool isWorkFolderName(const QString& name)
 {
     // QUuid also reads a name that only begins with one, such as "{…} copy".
     return QUuid(name).toString() == name;
-}
-
-QString printable(const QString& text)
-{
-    return QString(text).replace(QChar(0), "\\0");
 }
 
 HXVResult writeFileSafely(const QString& path, const QByteArray& bytes, LinkAtName atLink)

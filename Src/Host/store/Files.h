@@ -49,9 +49,6 @@ QString settingsFilePath();
 /// when none was chosen.
 QString chosenWorkFolderRoot();
 
-/// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
-QString printable(const QString& text);
-
 /// Whether the name is one that a work folder is given: a UUID in braces, and nothing more.
 bool isWorkFolderName(const QString& name);
 

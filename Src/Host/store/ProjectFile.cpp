@@ -51,15 +51,15 @@ ProjectFile::~ProjectFile()
     removeFolderOfThisUser(m_workFolder);
 }
 
-bool ProjectFile::unpack(const QString& path, bool fresh)
+HXVResult ProjectFile::unpack(const QString& path, bool fresh)
 {
     if (m_createFolder && !forceDirectories(m_workFolder))
-        return false;
+        return HXVResult::failure(QStringLiteral("无法创建 %1").arg(m_workFolder));
     lockFolder();
 
     m_filePath = QFileInfo(path).absoluteFilePath();
     if (m_lock.emplace(m_filePath).isTaken())
-        return false;
+        return HXVResult::failure(QStringLiteral("%1: 该文件正在使用").arg(path));
     m_entries.clear();
     // Nobody else can be opening or saving the file now, so what a crash left of that is litter.
     removeTemporariesOf(m_filePath);
@@ -70,14 +70,24 @@ bool ProjectFile::unpack(const QString& path, bool fresh)
     if (const HXVResult result =
             m_differsFromFile ? recover(crashedFolder) : unpackArchive(path, m_workFolder, m_entries);
         !result) {
-        qCWarning(lcStore).noquote() << "Cannot unpack" << path << '-' << result.reason();
-        return false;
+        qCWarning(lcStore).noquote() << "Cannot unpack" << printable(path) << '-'
+                                     << printable(result.reason());
+        return result;
     }
     for (const QString& name : QStringList(m_entries)) {
         if (isJournal(name))
             removeFile(name);
     }
-    return m_entries.contains(kProjectDatabase);
+    if (m_entries.contains(kProjectDatabase))
+        return HXVResult::success();
+    // A name that differs only in case, or a database in a folder, is told, since it looks right at a glance.
+    const auto lookalike = std::find_if(m_entries.begin(), m_entries.end(), [](const QString& name) {
+        return QFileInfo(name).fileName().compare(kProjectDatabase, Qt::CaseInsensitive) == 0;
+    });
+    return HXVResult::failure(
+        lookalike == m_entries.end()
+            ? QStringLiteral("%1: 压缩包中没有 %2").arg(path, kProjectDatabase)
+            : QStringLiteral("%1: 压缩包中没有 %2，只有 %3").arg(path, kProjectDatabase, *lookalike));
 }
 
 /// Copies, so that the crash data are still there if this open is refused.

@@ -14,7 +14,7 @@ public:
     ProjectFile(const QString& workFolder, bool createFolder);
     ~ProjectFile() override;
 
-    bool unpack(const QString& path, bool fresh) override;
+    HXVResult unpack(const QString& path, bool fresh) override;
     HXVResult repack(const QString& path) override;
     QString filePath() const override { return m_filePath; }
     QString workFolder() const override { return m_workFolder; }

@@ -122,4 +122,32 @@ QVariant Statement::value(int column) const
     }
 }
 
+HXVResult checkDatabase(Sqlite& sqlite, const QString& alias)
+{
+    QStringList problems;
+    {
+        Statement check(sqlite, "PRAGMA " + alias + ".quick_check(1)");
+        // A problem comes after a line that names the database.
+        while (check.next()) {
+            for (const QString& line : check.text(0).split('\n')) {
+                if (!line.startsWith("***"))
+                    problems << line;
+            }
+        }
+    }
+    QString encoding;
+    {
+        Statement asked(sqlite, "PRAGMA " + alias + ".encoding");
+        if (asked.next())
+            encoding = asked.text(0);
+    }
+    if (HXVResult result = sqlite.takeResult(); !result)
+        return HXVResult::failure(QStringLiteral("数据库已损坏（%1）").arg(result.reason()));
+    if (problems != QStringList{"ok"})
+        return HXVResult::failure(QStringLiteral("数据库已损坏（%1）").arg(problems.join("；")));
+    if (encoding != "UTF-8")
+        return HXVResult::failure(QStringLiteral("数据库的文本编码是 %1，不是 UTF-8").arg(encoding));
+    return HXVResult::success();
+}
+
 } // namespace host

@@ -33,6 +33,11 @@ private:
     HXVResult m_result;
 };
 
+/// Whether the database of the alias is whole, and in the UTF-8 that this store writes and attaches to. A
+/// damaged page, free list or header reads as if nothing were wrong until an edit writes through it, and the
+/// file that is then saved is damaged for good. Reads every page once.
+HXVResult checkDatabase(Sqlite& sqlite, const QString& alias = "main");
+
 /// A prepared statement. It does nothing once its connection has failed.
 class Statement
 {

@@ -8,7 +8,7 @@ bool ZWKZipFile::extractFiles(const QString& archive, const QString& folder, QSt
 {
     QStringList names;
     if (const HXVResult result = host::unpackArchive(archive, folder, names); !result) {
-        qWarning().noquote() << result.reason();
+        qWarning().noquote() << printable(result.reason());
         return false;
     }
     for (const QString& name : std::as_const(names))

@@ -1,3 +1,4 @@
+#include "host/Common.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
 
@@ -17,7 +18,7 @@ bool saidSilently(const QString& text)
 {
     if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
         return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(text));
+    fprintf(stderr, "%s\n", qUtf8Printable(printableLines(text)));
     return true;
 }
 

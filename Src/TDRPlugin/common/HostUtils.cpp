@@ -1,5 +1,6 @@
 #include "HostUtils.h"
 
+#include "host/Common.h"
 #include "host/HXVBroadcast.h"
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
@@ -28,18 +29,13 @@ bool refusedInSilentMode(const QString& text)
 {
     if (!isSilentForAll())
         return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(text));
+    fprintf(stderr, "%s\n", qUtf8Printable(printableLines(text)));
     return true;
 }
 
 RunType runType()
 {
     return RunType(systemOption("TDR4RunType").toInt());
-}
-
-QString printable(const QString& text)
-{
-    return QString(text).replace(QChar(0), "\\0");
 }
 
 void processEventsWithoutInput()

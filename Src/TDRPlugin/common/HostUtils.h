@@ -2,6 +2,8 @@
 
 // Short forms of what many rooms ask of the host.
 
+#include "host/Common.h"
+
 #include <QVariant>
 
 class HXVServiceMgr;
@@ -9,9 +11,6 @@ class IHXVService;
 
 QVariant systemOption(const QString& key);
 void setSystemOption(const QString& key, const QVariant& value);
-
-/// The text with each NUL written as \0, so that a path that holds one cannot cut a line of the log.
-QString printable(const QString& text);
 
 /// Whether the system option "SilentForAll" forbids message boxes.
 bool isSilentForAll();

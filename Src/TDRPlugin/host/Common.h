@@ -34,6 +34,13 @@ bool forceDirectories(const QString& folder);
 /// The target is either written whole or left as it was.
 bool copyFile(const QString& source, const QString& target, bool overwrite);
 
+/// The text with each control character written as an escape (a NUL as \0, a line break as \n, an escape
+/// character as \x1b), so that a text from outside can neither cut nor forge a line of the log, nor drive the
+/// terminal that shows it.
+QString printable(const QString& text);
+/// The same for a text of several lines, such as a message box's, whose line breaks stay.
+QString printableLines(const QString& text);
+
 struct HXVSystemUtils
 {
     static bool isDirWriteable(const QString& folder);

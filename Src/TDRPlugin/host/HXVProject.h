@@ -21,7 +21,7 @@ public:
 
     /// Unless `fresh`, the data that an interrupted run left of this very file are taken in its place.
     /// Locks the file, and fails when another workbench has it.
-    virtual bool unpack(const QString& path, bool fresh) = 0;
+    virtual HXVResult unpack(const QString& path, bool fresh) = 0;
     /// Packs the work folder into the file at `path`, which is replaced whole or not at all.
     virtual HXVResult repack(const QString& path) = 0;
     /// Empty until a new project is saved.

@@ -108,7 +108,7 @@ void DoCopyElementStdFloor(IHXVService* service, qint64 floorId, const QVector<I
     const CVKEDOCopyToFloorsOperator copier(service);
     for (const IHXVFloor* floor : newFloors) {
         if (!copier.doCopyData(objects, floor))
-            qWarning().noquote() << "Not every object could be copied to" << floor->name();
+            qWarning().noquote() << "Not every object could be copied to" << printable(floor->name());
     }
     copier.doAfterCopy();
 }

@@ -186,9 +186,16 @@ void TDRUIPluginFacade::onCheckFile(HXVBroadcastEventCheckFile* event)
     TDRReportMarkUpdateExecutor::resetNeedCollectReportData();
     if (const int upgrade = m_bSilent ? HXVProjectFileUtils::upgradeProjectFile(event->file, true) : 0) {
         event->cancel = true;
-        // A damaged database, or an entry that is none, has no version to blame.
-        return storeRefusalReason(upgrade == int(HXVUpgradeCase::InvalidFormat) ? "工程文件格式非法"
-                                                                                : "文件版本过高");
+        // A damaged database, or an entry that is none, has no version to blame; nor has a version that is
+        // empty, no number or a civil project's, which need not be newer at all.
+        switch (HXVUpgradeCase(upgrade)) {
+        case HXVUpgradeCase::InvalidFormat:
+            return storeRefusalReason("工程文件格式非法");
+        case HXVUpgradeCase::Unrecognised:
+            return storeRefusalReason("文件版本无法识别");
+        default:
+            return storeRefusalReason("文件版本过高");
+        }
     }
     if (!checkProjectRule(event))
         return storeRefusalReason("文件不是16G");

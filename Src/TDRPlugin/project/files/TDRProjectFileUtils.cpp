@@ -60,6 +60,25 @@ void reportOpenFailure(const QString& path)
         HXVMessageBox::information(g_pMainWindow, fileText("打开"), fileText("打开文件失败！"));
 }
 
+/// Why an upgrade result keeps the project from being opened, as the boxes of an interactive open say it.
+QString refusalText(TDRProjectFileUtils::UpgradeResult result)
+{
+    switch (result) {
+    case TDRProjectFileUtils::Refused:
+        return versionText("工程文件的版本无法识别");
+    case TDRProjectFileUtils::BackupNameTooLong:
+        return versionText("工程文件路径名称超出最大文件合法长度，请重新确认");
+    case TDRProjectFileUtils::UpgradeFailed:
+        return QCoreApplication::translate("DWQUIPluginFacade", "工程库升级失败");
+    case TDRProjectFileUtils::NewerVersion:
+        return versionText("工程文件是新版本的工程，请升级软件。");
+    case TDRProjectFileUtils::MayBeOpened: // but without a project database
+    case TDRProjectFileUtils::InvalidFormat:
+        break;
+    }
+    return versionText("工程文件格式非法");
+}
+
 void convertIfAsked(vtx::CDatabase* database, const HXVBroadcastEventRequireTempDB& request)
 {
     if (request.addinInfo.contains("NeedConvert"))
@@ -93,7 +112,7 @@ QString TDRProjectFileUtils::createTempFolder(bool create, bool interactive)
 
 TDRProjectFileUtils::ProjectFile TDRProjectFileUtils::extractProjectFile(const QString& path, bool createFlag,
                                                                          bool noChecks, bool interactive,
-                                                                         bool progress)
+                                                                         bool progress, QString* refusal)
 {
     if (!fileExists(path))
         return nullptr;
@@ -114,7 +133,7 @@ TDRProjectFileUtils::ProjectFile TDRProjectFileUtils::extractProjectFile(const Q
     if (folder.isEmpty())
         return nullptr;
     ProjectFile file = createProjectFile(folder, createFlag);
-    const bool unpacked = file->unpack(path, fresh);
+    const HXVResult unpacked = file->unpack(path, fresh);
     if (interrupted && fresh)
         reportRecovery(CrashDataDeclined);
     else if (interrupted)
@@ -125,20 +144,26 @@ TDRProjectFileUtils::ProjectFile TDRProjectFileUtils::extractProjectFile(const Q
         file.reset();
         if (checks && interactive)
             reportOpenFailure(path);
+        else if (refusal)
+            *refusal = unpacked.reason();
     }
     return file;
 }
 
 TDRProjectFileUtils::ProjectFile TDRProjectFileUtils::openProjectFile(const QString& path, bool createFlag,
                                                                       bool noChecks, bool poolFlag,
-                                                                      bool interactive, bool progress)
+                                                                      bool interactive, bool progress,
+                                                                      QString* refusal)
 {
-    ProjectFile file = extractProjectFile(path, createFlag, noChecks, interactive, progress);
+    ProjectFile file = extractProjectFile(path, createFlag, noChecks, interactive, progress, refusal);
     if (!file || HXVBroadcastService::send<HXVBroadcastEventCheckFile>(file.get()).cancel)
         return nullptr;
-    if (upgradeProjectFile(file.get(), noChecks, poolFlag, interactive, progress) != MayBeOpened
-        || !file->projectDatabase())
+    const UpgradeResult upgrade = upgradeProjectFile(file.get(), noChecks, poolFlag, interactive, progress);
+    if (upgrade != MayBeOpened || !file->projectDatabase()) {
+        if (refusal)
+            *refusal = refusalText(upgrade);
         return nullptr;
+    }
     file->attachUserInfo(HXVKSTWManager::getKSTW("UserInfo.ZVS"));
     return file;
 }
@@ -295,5 +320,5 @@ void TDRProjectFileUtils::takeOverDelayCalcData(IHXVProjectFile* file)
     file->setDelayCalcList(entries);
     // Repacking flushes the database. If it fails, the stored file still has the list, for the next open.
     if (const HXVResult repacked = file->repack(file->filePath()); !repacked)
-        qWarning().noquote() << repacked.reason();
+        qWarning().noquote() << printable(repacked.reason());
 }

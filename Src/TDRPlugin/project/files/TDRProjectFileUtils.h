@@ -23,11 +23,11 @@ public:
         NewerVersion = 5,
     };
 
-    // Each gives null on failure.
+    // Each gives null on failure, and then `refusal`, when given, gets the reason where no box told it.
     static ProjectFile extractProjectFile(const QString& path, bool createFlag, bool noChecks,
-                                          bool interactive, bool progress);
+                                          bool interactive, bool progress, QString* refusal = nullptr);
     static ProjectFile openProjectFile(const QString& path, bool createFlag, bool noChecks, bool poolFlag,
-                                       bool interactive, bool progress);
+                                       bool interactive, bool progress, QString* refusal = nullptr);
     static ProjectFile newProjectFile(int projectType, const QString& wizardText, const QString& addinInfo,
                                       bool createFlag, bool noProgress);
 

@@ -102,7 +102,7 @@ bool TDRServiceMgr::openFile(HXVServiceMgr* manager, const QString& path, bool s
         setSystemOption("CloudFileInfo", "");
     }
 
-    const bool opened = doOpenFile(manager, request, showProgress, interactive);
+    const bool opened = doOpenFile(manager, request, showProgress, interactive, refusal);
     if (opened)
         updateRecentFiles(manager, cloudText.isEmpty() ? request.filePath : cloudText);
     setSystemOption("CloudFileInfo", "");
@@ -149,7 +149,7 @@ bool TDRServiceMgr::newFile(HXVServiceMgr* manager)
 }
 
 bool TDRServiceMgr::doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest& request, bool showProgress,
-                               bool interactive)
+                               bool interactive, QString* refusal)
 {
     if (!makeRoomForProject(manager))
         return false;
@@ -162,7 +162,7 @@ bool TDRServiceMgr::doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest&
     const LifecyclePhase phase(manager->mainForm(), showProgress);
 
     ProjectFile file = request.isNew ? createNewProjectFile(request.projectType, showProgress)
-                                     : loadProjectFile(request.filePath, interactive, showProgress);
+                                     : loadProjectFile(request.filePath, interactive, showProgress, refusal);
     if (!file)
         return false;
     manager->openingFile = file->filePath();
@@ -208,7 +208,7 @@ QString TDRServiceMgr::addinInfoText(const QMap<QString, QString>& entries)
 }
 
 TDRServiceMgr::ProjectFile TDRServiceMgr::loadProjectFile(const QString& path, bool interactive,
-                                                          bool showProgress)
+                                                          bool showProgress, QString* refusal)
 {
     const auto wizard = Broadcast::send<HXVBroadcastEventOpenProjectWizzard>(g_pMainWindow, path);
     if (wizard.cancel || wizard.fileName().isEmpty())
@@ -217,7 +217,7 @@ TDRServiceMgr::ProjectFile TDRServiceMgr::loadProjectFile(const QString& path, b
 
     const bool poolFlag = GetKSTWSetting(KSTWSetting::CalcPool);
     ProjectFile file = TDRProjectFileUtils::openProjectFile(wizard.fileName(), true, false, poolFlag,
-                                                            interactive, showProgress);
+                                                            interactive, showProgress, refusal);
     if (file && !Broadcast::send<HXVBroadcastEventCheckPassword>(g_pMainWindow, file.get()).accepted)
         file.reset();
     return file;
@@ -391,7 +391,7 @@ bool TDRServiceMgr::saveService(HXVServiceMgr* manager, IHXVService* service, co
     if (interactive)
         TDRProjectUtils::reportWriteFailure(saved);
     else
-        qWarning().noquote() << saved.reason();
+        qWarning().noquote() << printable(saved.reason());
     return false;
 }
 

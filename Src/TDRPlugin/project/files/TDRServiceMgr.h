@@ -21,13 +21,14 @@ class TDRServiceMgr
 public:
     /// An open or a new that comes while another is running is refused. A path too long is told to the user
     /// in every open, a file that cannot be opened now only in an interactive one. `refusal`, when given,
-    /// gets the reason of a path too long, and that of a file in an open that is not interactive.
+    /// gets the reason of a path too long, and in an open that is not interactive that of a file that cannot
+    /// be opened now or whose package cannot be read.
     static bool openFile(HXVServiceMgr* manager, const QString& path, bool showProgress, bool interactive,
                          QString* refusal = nullptr);
     /// Whether the new project was made and shown.
     static bool newFile(HXVServiceMgr* manager);
     static bool doOpenFile(HXVServiceMgr* manager, const TDROpenFileRequest& request, bool showProgress,
-                           bool interactive);
+                           bool interactive, QString* refusal = nullptr);
 
     static bool closeCurrentService(HXVServiceMgr* manager);
     /// With `ask`, the user may save first, or keep the project open.
@@ -48,7 +49,8 @@ private:
     static bool checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive,
                                 QString* refusal);
     static ProjectFile createNewProjectFile(int projectType, bool showProgress);
-    static ProjectFile loadProjectFile(const QString& path, bool interactive, bool showProgress);
+    static ProjectFile loadProjectFile(const QString& path, bool interactive, bool showProgress,
+                                       QString* refusal);
     static IHXVService* createService(HXVServiceMgr* manager, const TDROpenFileRequest& request,
                                       ProjectFile file);
     static bool checkElementTypeEnable(HXVServiceMgr* manager, IHXVProject* project);

@@ -53,7 +53,7 @@ bool exportDesignResultToNVA(IHXVService* service)
     if (!forceDirectories(folder)
         || !TDRNVAExchangeDataExporter(service).exportExchangeDataToJsonFile(packetPath, error)
         || !SupportInfoSyncUtil::outputSupportInfoToJsonFile(service, supportPath)) {
-        qWarning().noquote() << "The design result cannot be written into" << folder << error;
+        qWarning().noquote() << "The design result cannot be written into" << folder << printable(error);
         return false;
     }
 

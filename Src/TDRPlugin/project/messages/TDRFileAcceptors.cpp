@@ -60,7 +60,7 @@ bool openNVAProject(const QString& path, bool showProgress)
         const QString why = !reason.isEmpty()    ? reason
                             : !refusal.isEmpty() ? refusal
                                                  : QStringLiteral("refused");
-        qWarning().noquote() << "The project" << printable(path) << "was not opened:" << why;
+        qWarning().noquote() << "The project" << printable(path) << "was not opened:" << printable(why);
     }
     return opened;
 }

@@ -143,7 +143,7 @@ private:
     Code refuse(Code code, QWidget* parent, const QString& title, const QString& text) const
     {
         m_errorMessage = text;
-        if (!m_silent)
+        if (!refusedInSilentMode(text) && !m_silent)
             HXVMessageBox::information(parent, title, text);
         return code;
     }
@@ -151,7 +151,7 @@ private:
     Code failToWrite(const QString& reason) const
     {
         if (m_silent)
-            qWarning().noquote() << reason;
+            qWarning().noquote() << printable(reason);
         else
             HXVMessageBox::information(g_pMainWindow, tr("打开失败"), reason);
         return Code::Failed;
