@@ -152,7 +152,7 @@ void showFloorSettings(IHXVService* service)
                                                      ? options->takeSysCallback(kFloorSettingAction)
                                                      : HXVSystemOptions::SysCallback();
     int code = 0;
-    if (!options->getSysOption("SilentForAll").toBool()) {
+    if (!hxv::refusedInSilentMode("静默模式下不能打开楼层设置")) {
         FloorSettingsDialog dialog(service, g_pMainWindow);
         code = dialog.exec() == QDialog::Accepted ? 0 : 1;
     }

@@ -9,15 +9,6 @@ namespace {
 
 int s_noticeCount = 0;
 
-/// Takes the place of a box or dialog in silent mode.
-bool saidSilently(const QString& text)
-{
-    if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
-        return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(text));
-    return true;
-}
-
 /// With an ordinary pointer, also in the middle of a busy phase.
 int run(QDialog& dialog)
 {
@@ -30,7 +21,7 @@ HXVMessageBox::Button ask(QMessageBox::Icon icon, QWidget* parent, const QString
                           HXVMessageBox::Buttons buttons, HXVMessageBox::Button defaultButton)
 {
     const bool hasDefault = defaultButton != QMessageBox::NoButton;
-    if (saidSilently(text))
+    if (hxv::refusedInSilentMode(text))
         return hasDefault ? defaultButton : QMessageBox::Yes;
 
     QMessageBox box(icon, title, text, buttons, parent);
@@ -44,7 +35,7 @@ HXVMessageBox::Button ask(QMessageBox::Icon icon, QWidget* parent, const QString
 
 QString chosenFile(QFileDialog& dialog)
 {
-    if (!saidSilently(dialog.windowTitle()) && run(dialog) == QDialog::Accepted
+    if (!hxv::refusedInSilentMode(dialog.windowTitle()) && run(dialog) == QDialog::Accepted
         && dialog.selectedFiles().size() == 1)
         return dialog.selectedFiles().first();
     return {};
@@ -80,6 +71,14 @@ HXVMessageBox::Button HXVMessageBox::question(QWidget* parent, const QString& ti
 int HXVMessageBox::noticeCount()
 {
     return s_noticeCount;
+}
+
+bool hxv::refusedInSilentMode(const QString& text)
+{
+    if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
+        return false;
+    fprintf(stderr, "%s\n", qUtf8Printable(text));
+    return true;
 }
 
 bool hxv::confirmDlg(QWidget* parent, const QString& text)

@@ -1,6 +1,7 @@
 #include "HostUtils.h"
 
 #include "host/HXVBroadcast.h"
+#include "host/HXVControls.h"
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
 #include "host/RBQBarViewer.h"
@@ -26,10 +27,7 @@ bool isSilentForAll()
 
 bool refusedInSilentMode(const QString& text)
 {
-    if (!isSilentForAll())
-        return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(text));
-    return true;
+    return hxv::refusedInSilentMode(text);
 }
 
 RunType runType()
