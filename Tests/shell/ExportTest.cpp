@@ -400,6 +400,41 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndTheWindowStays)
     EXPECT_TRUE(toolWindow());
 }
 
+TEST_F(ExportTest, TheMessageCountsTheChosenMembersThatHaveNoStraightBarsYet)
+{
+    // The columns of one floor as if never calculated: their hoops come from the stored counts alone.
+    const IHXVFloor* uncalculated = service()->model()->floors().at(1);
+    const QList<IHXVElementDrawObj*> columns = uncalculated->drawObjs({TElementType::Column});
+    ASSERT_FALSE(columns.isEmpty());
+    for (const IHXVElementDrawObj* column : columns)
+        GetTDRProjectExtra(service())->barCommandModel()->setBars(column->id(), ITDRMainBar::Longitudinal,
+                                                                  {});
+
+    const struct
+    {
+        const char* action;
+        const char* file;
+    } cases[] = {
+        {"TDR_EditExportCuttingTableAc", "cut.dxf"},
+        {"TDR_EditCADTransAc", "bars.csv"},
+        {"TDR_EditExportArrangeDiagramAc", "diagrams.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        workOn(TElementType::Column);
+        press(c.action);
+        ASSERT_TRUE(toolWindow());
+        ASSERT_EQ(int(checkedIds().size()), members()->count());
+        user.files << path(c.file);
+        click("Export");
+        EXPECT_EQ(user.takeSeen().last(),
+                  QStringLiteral("已导出到 %1\n选中的构件中有 %2 个还没有计算纵筋，文件中没有它们的纵筋")
+                      .arg(path(c.file))
+                      .arg(columns.size()));
+        EXPECT_FALSE(read(c.file).isEmpty());
+    }
+}
+
 TEST_F(ExportTest, NothingIsAskedForWithoutBarsOrMembers)
 {
     for (const IHXVFloor* floor : service()->model()->floors()) {

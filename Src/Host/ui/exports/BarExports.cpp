@@ -286,7 +286,18 @@ bool exportMembers(QWidget* parent, IHXVService* service, ITDRProject* project,
         HXVMessageBox::warning(parent, "导出失败", QStringLiteral("文件没有写成：%1").arg(written.reason()));
         return false;
     }
-    HXVMessageBox::information(parent, "提示", QStringLiteral("已导出到 %1").arg(path));
+    // Hoops follow from the stored counts, straight bars only from a calculation: a member that has not been
+    // calculated comes with its hoops alone, and nobody should send such a table on unaware.
+    const auto uncalculated = std::count_if(members.begin(), members.end(), [](const ExportedMember& member) {
+        return std::none_of(member.bars.begin(), member.bars.end(),
+                            [](const ITDRMainBar& bar) { return bar.kind == ITDRMainBar::Longitudinal; });
+    });
+    const QString exported = QStringLiteral("已导出到 %1").arg(path);
+    HXVMessageBox::information(
+        parent, "提示",
+        uncalculated == 0 ? exported
+                          : QStringLiteral("%1\n选中的构件中有 %2 个还没有计算纵筋，文件中没有它们的纵筋")
+                                .arg(exported, QString::number(uncalculated)));
     return true;
 }
 
