@@ -37,14 +37,15 @@ struct Move
     std::optional<double> top;
 };
 
-bool isUpright(const IHXVElementDrawObj* object)
+bool isUpright(int type)
 {
-    return isColumnElementType(object) || object->elementType() == TElementType::ShearWall;
+    return type == TElementType::Column || type == TElementType::OtherColumn
+           || type == TElementType::ShearWall;
 }
 
-bool isBeamOrSlab(const IHXVElementDrawObj* object)
+bool isBeamOrSlab(int type)
 {
-    return isBeamElementType(object) || object->elementType() == TElementType::Slab;
+    return type == TElementType::Beam || type == TElementType::FoundationBeam || type == TElementType::Slab;
 }
 
 /// Works out, without writing, where the members of one region go.
@@ -71,33 +72,40 @@ public:
         const double height = storey.oldHeight;
         const double rise = storey.newHeight - storey.oldHeight;
 
-        // The band of the beams and slabs at the top: down to the foot of the deepest of them.
-        double bandFoot = height;
-        if (storey.changes()) {
-            for (const IHXVElementDrawObj* object : objects) {
-                const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
-                if (shape && isBeamOrSlab(object) && isAt(shape.getDouble(u"TopOffset", height), height))
-                    bandFoot = std::min(bandFoot, shape.getDouble(u"BottomOffset", height));
+        // Each object's type and shape, looked up once.
+        struct Member
+        {
+            int type;
+            HXVDBRecord shape;
+        };
+        std::vector<Member> members;
+        members.reserve(objects.size());
+        for (const IHXVElementDrawObj* object : objects) {
+            const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
+            // A shape that several objects share moves once.
+            if (shape && !m_placedAnew.contains(object->id()) && !m_seen.contains(shape.id())) {
+                m_seen.insert(shape.id());
+                members.push_back({object->elementType(), shape});
             }
         }
 
-        for (const IHXVElementDrawObj* object : objects) {
-            if (m_placedAnew.contains(object->id()))
-                continue;
-            const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
-            // A shape that several objects share moves once.
-            if (!shape || m_seen.contains(shape.id()))
-                continue;
-            m_seen.insert(shape.id());
+        // The band of the beams and slabs at the top: down to the foot of the deepest of them.
+        double bandFoot = height;
+        for (const Member& member : members) {
+            if (isBeamOrSlab(member.type) && isAt(member.shape.getDouble(u"TopOffset", height), height))
+                bandFoot = std::min(bandFoot, member.shape.getDouble(u"BottomOffset", height));
+        }
+
+        for (const auto& [type, shape] : members) {
             // A shape without offsets of its own lies at the top of its storey, and follows it by itself.
             const double foot = shape.getDouble(u"BottomOffset", height);
             const double top = shape.getDouble(u"TopOffset", height);
 
             if (storey.changes() && foot >= height - kLevelTolerance) {
                 shift(shape, rise); // stands on the top
-            } else if (isUpright(object)) {
+            } else if (isUpright(type)) {
                 followTopAbove(storeys, index, shape, top);
-            } else if (isBeamOrSlab(object)) {
+            } else if (isBeamOrSlab(type)) {
                 if (isAt(top, height) || top > bandFoot + kLevelTolerance)
                     hang(storey, shape, foot);
             } else if (isAt(top, height)) {
@@ -193,8 +201,11 @@ std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeigh
         regions.insert(regions.end(), storeys.begin(), storeys.end());
     }
 
+    // One notice for each shape that moves, however many of its offsets change.
     for (const Move& move : moves) {
-        if (move.bottom)
+        if (move.bottom && move.top)
+            own.notifier().writeQuietly(move.shape, u"BottomOffset", *move.bottom);
+        else if (move.bottom)
             move.shape.setDouble(u"BottomOffset", *move.bottom);
         if (move.top)
             move.shape.setDouble(u"TopOffset", *move.top);
