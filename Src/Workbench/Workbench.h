@@ -30,7 +30,8 @@ public:
     /// Whether a message of the BIM host may be handled now: not while a command, a modal box, a menu, an
     /// open or a save is running.
     bool isReadyForMessage() const;
-    /// An open menu holds no message: it is closed. For the exit a running pick also ends, as Esc ends it.
+    /// An open menu holds no message: it is closed, unless a pick runs, for which the message waits anyway.
+    /// For the exit the pick ends too, as Esc ends it.
     void clearWayForMessage(bool exitWaits);
 
 private:
