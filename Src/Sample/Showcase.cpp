@@ -38,6 +38,32 @@ void buildStorey(Storey& storey)
     storey.addWalls("Q2", 200, {{{2, 2}, {2, 3}}, {{2, 3}, {3, 3}}, {{3, 2}, {3, 3}}});
 }
 
+/// A toilet's slab sunk 50 mm on 第2层, and on the roof an upturned beam that stands on its top, as a
+/// detailer meets them. Both keep to the top of their storey when its height changes.
+void addSunkenSlabAndUpturnedBeam(host::ModelBuilder& builder, const QList<IHXVFloor*>& floors)
+{
+    const IHXVFloor* second = floors.at(floors.size() - 2);
+    const HXVDBRecord toilet =
+        second->drawObjs({TElementType::Slab}).front()->record().masterRecord(u"ShapeID");
+    host::setValues(toilet, {{u"BottomOffset", toilet.getDouble(u"BottomOffset") - 50},
+                             {u"TopOffset", toilet.getDouble(u"TopOffset") - 50}});
+
+    IHXVFloor* roof = floors.last();
+    const IHXVElement* element = builder.addElement(roof, TElementType::Beam, "WL1",
+                                                    {{u"Type1", 1},
+                                                     {u"SectionWidth", 250},
+                                                     {u"SectionHeight", 600},
+                                                     {u"TopThroughBar", "2C16"},
+                                                     {u"BottomThroughBar", "3C18"},
+                                                     {u"HoopBar", "C8@200"},
+                                                     {u"SpanCount", 1}});
+    const double x = (kAxes.x[4] + kAxes.x[5]) / 2;
+    IHXVElementDrawObj* beam = builder.addLinear(element, {x, kAxes.y[2], x, kAxes.y[3]},
+                                                 {{u"Identified", true}, {u"BeamDirection", 0}});
+    host::setValues(beam->record().masterRecord(u"ShapeID"),
+                    {{u"BottomOffset", roof->height()}, {u"TopOffset", roof->height() + 600}});
+}
+
 } // namespace
 
 void buildShowcase(IHXVService& service)
@@ -55,6 +81,7 @@ void buildShowcase(IHXVService& service)
         elevation += level.height;
     }
     varyBeams(service.model()->floors().last());
+    addSunkenSlabAndUpturnedBeam(builder, service.model()->floors());
     // Unmarked columns get only their hoops, so their longitudinal bars are left for the user to calculate.
     calculateMembers(service);
     markColumns(service);

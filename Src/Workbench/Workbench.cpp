@@ -52,15 +52,36 @@ void Workbench::setUpApplication()
         QApplication::installTranslator(chinese);
 }
 
+bool Workbench::isReadyForMessage() const
+{
+    const IHXVService* service = m_window.currentService();
+    const QString command = service ? service->commandManager()->runningCommandName() : QString();
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !m_window.isBusy()
+           && (command.isEmpty() || command == "ZNCMD_DEFAULT");
+}
+
+void Workbench::clearWayForMessage(bool exitWaits)
+{
+    // A box opened from a menu or a pick is left to the user, as the message waits for any other; so is a
+    // menu opened during a pick, for which other messages wait as well.
+    IHXVService* service = m_window.currentService();
+    const QString command = service ? service->commandManager()->runningCommandName() : QString();
+    const bool commandRuns = !command.isEmpty() && command != "ZNCMD_DEFAULT";
+    if (QApplication::activeModalWidget() || m_window.isBusy() || (commandRuns && !exitWaits))
+        return;
+    for (QWidget* closed = nullptr; QWidget* popup = QApplication::activePopupWidget(); closed = popup) {
+        if (popup == closed || !popup->close())
+            break;
+    }
+    if (commandRuns)
+        service->commandManager()->interruptCommand(IHXVCommandManager::AsIfEscape);
+}
+
 HXVResult Workbench::connectToBimHost(const QString& socketPath)
 {
-    const auto isReady = [this] {
-        const IHXVService* service = m_window.currentService();
-        const QString command = service ? service->commandManager()->runningCommandName() : QString();
-        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !m_window.isBusy()
-               && (command.isEmpty() || command == "ZNCMD_DEFAULT");
-    };
-    m_link = std::make_unique<host::BimLink>(isReady);
+    const auto isReady = [this] { return isReadyForMessage(); };
+    m_link =
+        std::make_unique<host::BimLink>(isReady, [this](bool exitWaits) { clearWayForMessage(exitWaits); });
     const auto leave = [this, isReady] {
         if (runType() != RunType::BimHostService)
             return;

@@ -27,6 +27,13 @@ public:
     /// Whether the BIM host could be reached, if one was named.
     const HXVResult& linkResult() const { return m_linkResult; }
 
+    /// Whether a message of the BIM host may be handled now: not while a command, a modal box, a menu, an
+    /// open or a save is running.
+    bool isReadyForMessage() const;
+    /// An open menu holds no message: it is closed, unless a pick runs, for which the message waits anyway.
+    /// For the exit the pick ends too, as Esc ends it.
+    void clearWayForMessage(bool exitWaits);
+
 private:
     host::DefaultReceiver m_defaults;
     std::unique_ptr<HXVUIPluginFacade> m_facade;

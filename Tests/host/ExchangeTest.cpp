@@ -1,4 +1,6 @@
 #include "Host/link/ExchangeFiles.h"
+#include "Host/model/ModelBuilder.h"
+#include "Host/store/Records.h"
 #include "host/CVKDomainModel.h"
 #include "host/CVKModelDAO.h"
 #include "host/FloorCopy.h"
@@ -168,6 +170,50 @@ TEST_F(ExchangeTest, AModelIsAddedAndThenUpdatedThroughTheRelations)
     EXPECT_EQ(objectOf(306)->floor(), floorOf(102));
     EXPECT_THAT(ids, ElementsAre(columnId, objectOf(302)->id(), slabId, objectOf(306)->id()));
     EXPECT_EQ(model->drawObjManager()->count(), objects + 6);
+}
+
+TEST_F(ExchangeTest, AFileThatRaisesAStoreyLiftsTheFloorsAboveAndTheMembersAtItsTop)
+{
+    ASSERT_TRUE(import(kModel));
+    // Of 一层, which runs from 0 to 3600: a beam at its top and a lintel, which the file does not name.
+    const auto beamAt = [&](double bottom, double top) {
+        host::ModelBuilder builder(model);
+        IHXVElementDrawObj* beam = builder.addLinear(
+            builder.addElement(floorOf(101), TElementType::Beam, "L1", {{u"SectionWidth", 250}}),
+            {{0, 0}, {0, 6000}});
+        host::setValues(beam->record().masterRecord(u"ShapeID"),
+                        {{u"BottomOffset", bottom}, {u"TopOffset", top}});
+        return beam;
+    };
+    const IHXVElementDrawObj* beam = beamAt(3000, 3600);
+    const IHXVElementDrawObj* lintel = beamAt(2000, 2400);
+    const auto levels = [](const IHXVElementDrawObj* object) {
+        return QStringLiteral("%1 %2").arg(object->shape()->box().min.z).arg(object->shape()->box().max.z);
+    };
+    ASSERT_EQ(levels(objectOf(303)), "0 3600");
+    ASSERT_EQ(levels(objectOf(304)), "3600 6900");
+
+    // 一层 goes to 4000; the file names 二层 no more, nor the column 303, the wall 304 or the beams.
+    ASSERT_TRUE(import(kChangedModel));
+    EXPECT_EQ(floorOf(101)->height(), 4000);
+    EXPECT_EQ(floorOf(102)->bottomElevation(), 4000) << "the floor above is lifted";
+    EXPECT_EQ(levels(objectOf(303)), "0 4000") << "a column reaches the new top";
+    EXPECT_EQ(levels(objectOf(304)), "4000 7300") << "a wall above stands on its lifted floor";
+    EXPECT_EQ(levels(beam), "3400 4000") << "a beam at the top moves with it";
+    EXPECT_EQ(levels(lintel), "2000 2400");
+    EXPECT_EQ(levels(objectOf(301)), "0 4000") << "and what the file names is placed anew";
+
+    // A storey too low for the beam that hangs from its top is refused, and the project stays as it was.
+    QByteArray tooLow = kChangedModel;
+    tooLow.replace(R"("height": 4000)", R"("height": 500)");
+    const Warnings warnings;
+    EXPECT_FALSE(import(tooLow));
+    EXPECT_THAT(warnings.text(),
+                HasSubstr("was not imported: the members hung from the top of 首层 would reach "
+                          "below its base under a height of less than 600"));
+    EXPECT_EQ(floorOf(101)->height(), 4000);
+    EXPECT_EQ(floorOf(102)->bottomElevation(), 4000);
+    EXPECT_EQ(levels(beam), "3400 4000");
 }
 
 TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)

@@ -270,6 +270,85 @@ TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUn
     EXPECT_EQ(levels(), after);
 }
 
+TEST_F(StoreyMembersTest, WhatBelongsToAStoreysTopMovesWithItAndWhatStandsLowerStays)
+{
+    // 首层 runs from 0 to 4200, its deepest beams at the top from 3500.
+    ASSERT_TRUE(levelsOf("首层", TElementType::Beam).contains("3500 4200"));
+    IHXVFloor* ground = floorNamed("首层");
+    const struct Case
+    {
+        const char* what;
+        int elementType;
+        double bottom, top;       ///< before, from the storey's base
+        double newBottom, newTop; ///< with 首层 at 4500, so that 第2层 ends at 8100
+    } cases[] = {
+        {"slab sunk 50 mm", TElementType::Slab, 4030, 4150, 4330, 4450},
+        {"slab sunk 300 mm", TElementType::Slab, 3780, 3900, 4080, 4200},
+        {"sunken beam", TElementType::Beam, 3750, 4150, 4050, 4450},
+        {"upturned beam", TElementType::Beam, 4200, 4900, 4500, 5200},
+        {"beam across the top", TElementType::Beam, 3900, 4500, 4200, 4800},
+        {"parapet", TElementType::ShearWall, 4200, 5400, 4500, 5700},
+        {"column through two storeys", TElementType::Column, 0, 7800, 0, 8100},
+        {"column to the top of 第3层", TElementType::Column, 0, 11400, 0, 11700},
+        {"short column", TElementType::Column, 0, 1200, 0, 1200},
+        {"landing beam", TElementType::Beam, 1800, 2100, 1800, 2100},
+        {"beam just under the band", TElementType::Beam, 3000, 3500, 3000, 3500},
+        {"ground beam", TElementType::Beam, 0, 500, 0, 500},
+        {"raft at the base", TElementType::RaftFoundation, 0, 500, 0, 500},
+        {"raft hung from the top", TElementType::RaftFoundation, 3700, 4200, 4000, 4500},
+    };
+    std::vector<const IHXVElementDrawObj*> objects;
+    double x = 100000;
+    auto builder = std::make_optional<host::ModelBuilder>(service()->model());
+    for (const Case& c : cases) {
+        // Each in a plan of its own, with the offsets of the case.
+        const IHXVElementDrawObj* object =
+            c.elementType == TElementType::Column
+                ? builder->addColumn(builder->addElement(ground, c.elementType, c.what,
+                                                         {{u"SectionWidth", 300}, {u"SectionHeight", 300}}),
+                                     QPointF(x, 0))
+                : builder->addSlab(builder->addElement(ground, c.elementType, c.what),
+                                   QPolygonF(QRectF(x, 0, 1000, 1000)));
+        host::setValues(object->record().masterRecord(u"ShapeID"),
+                        {{u"BottomOffset", c.bottom}, {u"TopOffset", c.top}});
+        objects.push_back(object);
+        x += 2000;
+    }
+    builder.reset(); // which ends its edit
+    const auto levelsOfCases = [&] {
+        QStringList levels;
+        for (const IHXVElementDrawObj* object : objects)
+            levels << QStringLiteral("%1 %2 %3")
+                          .arg(object->element()->name())
+                          .arg(object->shape()->box().min.z)
+                          .arg(object->shape()->box().max.z);
+        return levels;
+    };
+    QStringList before, after;
+    for (const Case& c : cases) {
+        before << QStringLiteral("%1 %2 %3").arg(c.what).arg(c.bottom).arg(c.top);
+        after << QStringLiteral("%1 %2 %3").arg(c.what).arg(c.newBottom).arg(c.newTop);
+    }
+    ASSERT_EQ(levelsOfCases(), before);
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    EXPECT_EQ(levelsOfCases(), after);
+    EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4500",
+                                      "第2层 4500 3600", "第3层 8100 3600"));
+    undo();
+    EXPECT_EQ(levelsOfCases(), before);
+
+    // A height at which the beams hung from the top would reach below the base is refused, as 0 is.
+    const QStringList levels = this->levels();
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 500); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于700，否则挂在层顶的梁板将低于本层底部"));
+    EXPECT_EQ(this->levels(), levels);
+    EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4200",
+                                      "第2层 4200 3600", "第3层 7800 3600"));
+}
+
 TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBack)
 {
     IHXVFloor* ground = floorNamed("首层");
@@ -301,7 +380,7 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     const QString beam = levelsOf("首层", TElementType::Beam).front();
     ASSERT_EQ(levelsOf("首层", TElementType::Beam).at(1), beam);
 
-    // Mistyped and typed again: in between, beams reach below the base and stay beams.
+    // Mistyped, which is refused since the beams would reach below the base, and typed again.
     for (const double height : {420.0, 4200.0})
         editInWindow([&](QTableWidget* table) {
             table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, height);

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QTableWidget>
 
 using namespace test;
@@ -137,6 +138,21 @@ protected:
         return std::exchange(m_received, {});
     }
 
+    /// The menu 帮助, opened as a click on the menu bar opens it.
+    QMenu* openHelpMenu()
+    {
+        for (QMenu* menu : window().findChildren<QMenu*>()) {
+            if (menu->title() == "帮助(&H)") {
+                menu->popup(window().mapToGlobal(QPoint(40, 40)));
+                settle();
+                EXPECT_EQ(QApplication::activePopupWidget(), menu);
+                return menu;
+            }
+        }
+        ADD_FAILURE() << "no menu 帮助";
+        return nullptr;
+    }
+
     QString projectFolder() const { return path("bim"); }
     QString servicePath() const { return projectFolder() + "/TDR4Service.TDR4"; }
 
@@ -147,7 +163,9 @@ private:
         QByteArray before = qgetenv("TMPDIR");
     } m_temporaryFolder;
     QLocalServer m_server;
-    host::BimLink m_link{[] { return true; }};
+    // As ready as the workbench is for the BIM host's messages.
+    host::BimLink m_link{[this] { return workbench().isReadyForMessage(); },
+                         [this](bool exitWaits) { workbench().clearWayForMessage(exitWaits); }};
     QLocalSocket* m_peer = nullptr;
     QList<QJsonObject> m_received;
 };
@@ -561,6 +579,50 @@ TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)
     // Opened by the user, they answer nobody.
     press("CVK_FloorSettingAc");
     EXPECT_THAT(received(), IsEmpty());
+}
+
+TEST_F(MessageAcceptorsTest, AnOpenMenuHoldsNoMessage)
+{
+    open();
+    QMenu* help = openHelpMenu();
+    ASSERT_TRUE(help);
+
+    EXPECT_EQ(exchange(28, 1).value("type"), "SyncFloorSettingResult");
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(MessageAcceptorsTest, TheExitEndsARunningPickAsEscDoesAndOtherMessagesWaitForIt)
+{
+    open();
+    std::optional<size_t> picked;
+    service()->commandManager()->runCommand(
+        "TDRCMD_EDIT_COLUMNPICK",
+        {[&](std::vector<IHXVElementDrawObj*>& objects) { picked = objects.size(); }}, 0);
+    received();
+    send(28, 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 500)
+        EXPECT_THAT(received(), IsEmpty()) << "a message waits for a running pick";
+    EXPECT_FALSE(picked);
+    // Meanwhile the user's menu stays open.
+    QMenu* help = openHelpMenu();
+    ASSERT_TRUE(help);
+    for (waited.restart(); waited.elapsed() < 300;)
+        EXPECT_THAT(received(), IsEmpty());
+    EXPECT_TRUE(help->isVisible());
+
+    send(24, 2);
+    EXPECT_EQ(answerTo(1).value("type"), "SyncFloorSettingResult");
+    EXPECT_EQ(picked, std::optional<size_t>(0)) << "the pick ended with nothing picked";
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(service() ? service()->commandManager()->runningCommandName() : "ZNCMD_DEFAULT",
+              "ZNCMD_DEFAULT");
+    // Then the exit closes the window, and with it the project.
+    waited.restart();
+    while (service() && waited.elapsed() < kPatience)
+        settle();
+    EXPECT_FALSE(service());
 }
 
 } // namespace

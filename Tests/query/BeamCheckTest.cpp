@@ -238,7 +238,7 @@ TEST_F(BeamCheckTest, ApplyingSparesLockedBeamsAndOtherSupports)
 {
     goTo(kTopStorey);
     press(kByAnnotation);
-    EXPECT_EQ(verdicts(), "KL2! KL4! | KL1 KL3 L1");
+    EXPECT_EQ(verdicts(), "KL2! KL4! | KL1 KL3 L1 WL1");
     openCard(1);
     EXPECT_EQ(tileRows(), "KL4 | KL4 KL4 | KL4");
 

@@ -146,6 +146,7 @@ TEST_F(EveryButtonTest, UnderSilentForAllNoneOpensAModalWindow)
     EXPECT_THAT(said, testing::HasSubstr("静默模式下不能打开箍筋汇总计算"));
     EXPECT_THAT(said, testing::HasSubstr("静默模式下不能导出钢筋数据"));
     EXPECT_THAT(said, testing::HasSubstr("静默模式下不显示关于 Qt"));
+    EXPECT_THAT(said, testing::HasSubstr("静默模式下不能打开楼层设置"));
 }
 
 TEST_F(EveryButtonTest, EachCommandOfTheTableIsRegistered)

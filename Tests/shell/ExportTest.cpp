@@ -56,8 +56,8 @@ std::vector<double> uprightLinesOf(const QByteArray& dxf)
 }
 
 /// The texts of a cutting table that run out of their cells, with how wide each cell is. A text is measured
-/// in the workbench's Chinese font, scaled so that a Chinese character is as wide as the text is high, and
-/// must leave as much room at the right of its cell as at the left.
+/// in the workbench's Chinese font, scaled as CAD programs and renderers scale it, so that its capital
+/// letters are as high as the text, and must leave as much room at the right of its cell as at the left.
 QStringList textsOverrunningTheirCells(const QByteArray& dxf)
 {
     const std::vector<double> edges = uprightLinesOf(dxf);
@@ -85,8 +85,7 @@ QStringList textsOverrunningTheirCells(const QByteArray& dxf)
             continue;
         }
         const double left = *std::prev(right);
-        const double width =
-            metrics.horizontalAdvance(text.text) * text.height / metrics.horizontalAdvance(u'中');
+        const double width = metrics.horizontalAdvance(text.text) * text.height / metrics.capHeight();
         if (text.x + width + (text.x - left) > *right)
             overrunning << QStringLiteral("%1 in %2").arg(text.text).arg(*right - left);
     }
@@ -265,17 +264,19 @@ TEST_F(ExportTest, EachColumnOfTheCuttingTableIsAsWideAsItsLongestText)
     const host::ExportedMember escaped{
         "第1层", "KZ𠀋", "Z㐀", {{ITDRMainBar::Longitudinal, "插筋", 3, 22, 6, 1700}}, {}, false};
 
-    // A column is its longest text, at 3.5 a character in two bytes and 3.15 a byte, plus 3, rounded up.
+    // A column is its longest text, plus 3, rounded up. A text 3.5 high has capitals 1462 of 2048 units of
+    // the font's em high, so a unit is 3.5 / 1462 wide: a Chinese character or Ⅱ (2048) 4.90, a digit
+    // (1128) 2.70.
     const struct
     {
         const host::ExportedMember& member;
         std::vector<double> edges;
     } cases[] = {
-        // 第12层 17, KZⅡ-12 23, Z123 16, 封顶纵筋 17, A10@100/200 38, 单长(mm) 23, 1234 16,
-        // 152344.70 32, 合计 1174976.94 35
-        {heavy, {0, 17, 40, 56, 73, 111, 134, 150, 182, 217}},
-        // 第1层 14, KZ? 13, Z\U+3400 29, 插筋 10, C22 13, 单长(mm) 23, 根数 10, 总长(m) 20, 重量(kg) 23
-        {escaped, {0, 14, 27, 56, 66, 79, 102, 112, 132, 155}},
+        // 第12层 19, KZⅡ-12 21, Z123 14, 封顶纵筋 23, A10@100/200 34, 单长(mm) 25, 1234 14,
+        // 152344.70 26, 合计's 1174976.94 29
+        {heavy, {0, 19, 40, 54, 77, 111, 136, 150, 176, 205}},
+        // 第1层 16, 构件 13, Z\U+3400 25, 钢筋 13, 规格 13, 单长(mm) 25, 根数 13, 总长(m) 21, 重量(kg) 21
+        {escaped, {0, 16, 29, 54, 67, 80, 105, 118, 139, 160}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member.name.toStdString());
@@ -398,6 +399,41 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndTheWindowStays)
     EXPECT_FALSE(fileExists(path("full.dxf")));
     EXPECT_TRUE(QDir(path("")).entryList(QDir::Files | QDir::Hidden).filter(".dxf").isEmpty());
     EXPECT_TRUE(toolWindow());
+}
+
+TEST_F(ExportTest, TheMessageCountsTheChosenMembersThatHaveNoStraightBarsYet)
+{
+    // The columns of one floor as if never calculated: their hoops come from the stored counts alone.
+    const IHXVFloor* uncalculated = service()->model()->floors().at(1);
+    const QList<IHXVElementDrawObj*> columns = uncalculated->drawObjs({TElementType::Column});
+    ASSERT_FALSE(columns.isEmpty());
+    for (const IHXVElementDrawObj* column : columns)
+        GetTDRProjectExtra(service())->barCommandModel()->setBars(column->id(), ITDRMainBar::Longitudinal,
+                                                                  {});
+
+    const struct
+    {
+        const char* action;
+        const char* file;
+    } cases[] = {
+        {"TDR_EditExportCuttingTableAc", "cut.dxf"},
+        {"TDR_EditCADTransAc", "bars.csv"},
+        {"TDR_EditExportArrangeDiagramAc", "diagrams.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        workOn(TElementType::Column);
+        press(c.action);
+        ASSERT_TRUE(toolWindow());
+        ASSERT_EQ(int(checkedIds().size()), members()->count());
+        user.files << path(c.file);
+        click("Export");
+        EXPECT_EQ(user.takeSeen().last(),
+                  QStringLiteral("已导出到 %1\n选中的构件中有 %2 个还没有计算纵筋，文件中没有它们的纵筋")
+                      .arg(path(c.file))
+                      .arg(columns.size()));
+        EXPECT_FALSE(read(c.file).isEmpty());
+    }
 }
 
 TEST_F(ExportTest, NothingIsAskedForWithoutBarsOrMembers)

@@ -45,8 +45,9 @@ bool isPeerOfThisUser(qintptr socket)
 
 } // namespace
 
-BimLink::BimLink(std::function<bool()> isReady)
+BimLink::BimLink(std::function<bool()> isReady, std::function<void(bool exitWaits)> clearWay)
     : m_isReady(std::move(isReady))
+    , m_clearWay(std::move(clearWay))
 {
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &BimLink::deliverPending);
@@ -162,6 +163,11 @@ void BimLink::deliverPending()
         return;
     for (takeAvailableLines(); !m_pending.empty(); takeAvailableLines()) {
         if (!m_isReady()) {
+            // Not at once: a menu that is closed now may still have its own event loop to leave.
+            if (m_clearWay)
+                m_clearWay(std::any_of(m_pending.begin(), m_pending.end(), [](const Incoming& message) {
+                    return message.category == NVAExitTDR;
+                }));
             m_retry.start(kRetryInterval);
             return;
         }

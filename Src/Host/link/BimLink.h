@@ -22,8 +22,9 @@ public:
     /// The longest line that is read; a longer one is dropped.
     static constexpr qint64 kLongestLine = 16 * 1024 * 1024;
 
-    /// `isReady` tells whether a message may be handled now.
-    explicit BimLink(std::function<bool()> isReady);
+    /// `isReady` tells whether a message may be handled now. While one may not, `clearWay` is asked to end
+    /// what need not hold it, told whether the exit is among the waiting messages; the link tries again soon.
+    explicit BimLink(std::function<bool()> isReady, std::function<void(bool exitWaits)> clearWay = {});
     ~BimLink() override;
 
     /// Waits until connected. Refuses a peer of another user.
@@ -56,6 +57,7 @@ private:
 
     QLocalSocket m_socket;
     std::function<bool()> m_isReady;
+    std::function<void(bool exitWaits)> m_clearWay;
     QByteArray m_partialLine;
     bool m_skippingLongLine = false;
     std::deque<Incoming> m_pending;

@@ -1,6 +1,7 @@
 #include "Host/model/ElementKinds.h"
 #include "Host/model/Model.h"
 #include "Host/model/ModelBuilder.h"
+#include "Host/model/StoreyHeights.h"
 #include "Host/store/Files.h"
 #include "NrqFile.h"
 #include "host/CVKModelDAO.h"
@@ -23,6 +24,23 @@ public:
     {
     }
 
+    /// Gives the storeys that the file makes higher or lower their heights, with the members at their tops
+    /// and the floors above, as the floor settings do; the objects that the file names are placed anew after.
+    /// Changes nothing, and gives the storey, when one is too low for the members hung from its top.
+    std::optional<host::TooLowStorey> setStoreyHeights(const host::NrqModel& file)
+    {
+        host::StoreyHeights heights;
+        for (const host::NrqFloor& floor : file.floors) {
+            if (const IHXVFloor* own = m_model.findFloor(m_floorRelations.findTDRID(floor.id)))
+                heights.insert(own->id(), floor.height);
+        }
+        QSet<qint64> placedAnew;
+        for (const host::NrqObject& object : file.objects)
+            placedAnew.insert(m_objectRelations.findTDRID(object.id));
+        return host::setStoreyHeights(&m_model, heights, placedAnew);
+    }
+
+    /// After the heights: a floor that the file describes stands where the file says.
     void importFloor(const host::NrqFloor& floor)
     {
         IHXVFloor* own = m_model.findFloor(m_floorRelations.findTDRID(floor.id));
@@ -171,6 +189,14 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
     QList<qint64> ids;
     {
         NrqImport import(model);
+        if (const auto tooLow = import.setStoreyHeights(*file)) {
+            qWarning().noquote() << "The model exchange file" << printable(path)
+                                 << "was not imported: the members hung from the top of"
+                                 << tooLow->floor->name()
+                                 << "would reach below its base under a height of less than"
+                                 << tooLow->lowestHeight;
+            return false;
+        }
         for (const host::NrqFloor& floor : file->floors)
             import.importFloor(floor);
         for (const host::NrqElement& element : file->elements)

@@ -13,15 +13,6 @@ namespace {
 
 int s_noticeCount = 0;
 
-/// Takes the place of a box or dialog in silent mode.
-bool saidSilently(const QString& text)
-{
-    if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
-        return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(printableLines(text)));
-    return true;
-}
-
 /// With an ordinary pointer, also in the middle of a busy phase.
 int run(QDialog& dialog)
 {
@@ -34,7 +25,7 @@ HXVMessageBox::Button ask(QMessageBox::Icon icon, QWidget* parent, const QString
                           HXVMessageBox::Buttons buttons, HXVMessageBox::Button defaultButton)
 {
     const bool hasDefault = defaultButton != QMessageBox::NoButton;
-    if (saidSilently(text))
+    if (hxv::refusedInSilentMode(text))
         return hasDefault ? defaultButton : QMessageBox::Yes;
 
     QMessageBox box(icon, title, text, buttons, parent);
@@ -65,7 +56,7 @@ void fitToColumns(QFileDialog& dialog)
 
 QString chosenFile(QFileDialog& dialog)
 {
-    if (saidSilently(dialog.windowTitle()))
+    if (hxv::refusedInSilentMode(dialog.windowTitle()))
         return {};
     fitToColumns(dialog);
     if (run(dialog) == QDialog::Accepted && dialog.selectedFiles().size() == 1)
@@ -103,6 +94,14 @@ HXVMessageBox::Button HXVMessageBox::question(QWidget* parent, const QString& ti
 int HXVMessageBox::noticeCount()
 {
     return s_noticeCount;
+}
+
+bool hxv::refusedInSilentMode(const QString& text)
+{
+    if (!HXVSystemOptions::getInstance()->getSysOption("SilentForAll").toBool())
+        return false;
+    fprintf(stderr, "%s\n", qUtf8Printable(printableLines(text)));
+    return true;
 }
 
 bool hxv::confirmDlg(QWidget* parent, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "host/Common.h"
 #include "host/HXVBroadcast.h"
+#include "host/HXVControls.h"
 #include "host/HXVCore.h"
 #include "host/HXVWidgets.h"
 #include "host/RBQBarViewer.h"
@@ -27,10 +28,7 @@ bool isSilentForAll()
 
 bool refusedInSilentMode(const QString& text)
 {
-    if (!isSilentForAll())
-        return false;
-    fprintf(stderr, "%s\n", qUtf8Printable(printableLines(text)));
-    return true;
+    return hxv::refusedInSilentMode(text);
 }
 
 RunType runType()

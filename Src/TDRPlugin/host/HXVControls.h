@@ -40,6 +40,9 @@ struct HXVMessageBox
 namespace hxv {
 /// Asks for Yes, the default, or No.
 bool confirmDlg(QWidget* parent, const QString& text);
+/// An action that would have to open a dialog does nothing under "SilentForAll": this then writes `text`, why
+/// not, to standard error and answers true.
+bool refusedInSilentMode(const QString& text);
 } // namespace hxv
 
 /// Each gives an empty text when the user cancels.

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -37,19 +38,17 @@ QString number(double value, int decimals = 1)
                                       : QString::number(value, 'f', decimals);
 }
 
-/// How much room a text takes in a drawing, counted as the file holds it. A character in two bytes of the
-/// Chinese code page, as a Chinese character, Φ, ① or ×, is as wide as the text is high in the Chinese CAD
-/// fonts; each of one byte, as a digit or each of an escape, is given nine tenths of that, about what those
-/// fonts give a digit.
-double textWidth(const QString& text, double height)
+/// How much room a text takes in a drawing, by the metrics of WenQuanYi Micro Hei, the workbench's Chinese
+/// font. CAD programs and renderers scale a TrueType font so that its capital letters are as high as the
+/// text: in that font a Chinese character is then about 1.4 times the height wide and a digit about 0.77. A
+/// text is measured as the file holds it, so an escape `\U+XXXX` counts as its seven characters.
+double textWidth(const QFontMetricsF& metrics, const QString& text, double height)
 {
-    double width = 0;
-    for (const uint character : text.toUcs4()) {
-        const QByteArray written = DxfWriter::encoded(character);
-        const bool twoBytes = written.size() == 2 && uchar(written[0]) >= 0x81;
-        width += twoBytes ? height : written.size() * 0.9 * height;
-    }
-    return width;
+    QByteArray written;
+    for (const uint character : text.toUcs4())
+        written += DxfWriter::encoded(character);
+    return metrics.horizontalAdvance(DxfWriter::decoded(written)) * height
+           / std::max(metrics.capHeight(), 1.0);
 }
 
 double totalLength(const ITDRMainBar& bar)
@@ -232,10 +231,13 @@ QByteArray cuttingTableDxf(const std::vector<ExportedMember>& members)
     rows.push_back({"合计", {}, {}, {}, {}, {}, {}, {}, kilograms(weight)});
 
     // Each column as wide as its longest text, in whole millimetres.
+    QFont font("WenQuanYi Micro Hei");
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
     std::vector<double> widths(kColumns.size(), 0);
     for (const QStringList& row : rows) {
         for (int n = 0; n < kColumns.size(); ++n)
-            widths[n] = std::max(widths[n], std::ceil(textWidth(row[n], kTextHeight) + 2 * kInset));
+            widths[n] = std::max(widths[n], std::ceil(textWidth(metrics, row[n], kTextHeight) + 2 * kInset));
     }
     const double tableWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
 
@@ -286,7 +288,18 @@ bool exportMembers(QWidget* parent, IHXVService* service, ITDRProject* project,
         HXVMessageBox::warning(parent, "导出失败", QStringLiteral("文件没有写成：%1").arg(written.reason()));
         return false;
     }
-    HXVMessageBox::information(parent, "提示", QStringLiteral("已导出到 %1").arg(path));
+    // Hoops follow from the stored counts, straight bars only from a calculation: a member that has not been
+    // calculated comes with its hoops alone, and nobody should send such a table on unaware.
+    const auto uncalculated = std::count_if(members.begin(), members.end(), [](const ExportedMember& member) {
+        return std::none_of(member.bars.begin(), member.bars.end(),
+                            [](const ITDRMainBar& bar) { return bar.kind == ITDRMainBar::Longitudinal; });
+    });
+    const QString exported = QStringLiteral("已导出到 %1").arg(path);
+    HXVMessageBox::information(
+        parent, "提示",
+        uncalculated == 0 ? exported
+                          : QStringLiteral("%1\n选中的构件中有 %2 个还没有计算纵筋，文件中没有它们的纵筋")
+                                .arg(exported, QString::number(uncalculated)));
     return true;
 }
 

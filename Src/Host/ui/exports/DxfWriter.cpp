@@ -32,6 +32,11 @@ QByteArray DxfWriter::encoded(uint character)
     return "?";
 }
 
+QString DxfWriter::decoded(const QByteArray& bytes)
+{
+    return QTextCodec::codecForName(kCodec)->toUnicode(bytes);
+}
+
 void DxfWriter::group(int code, const QByteArray& value)
 {
     m_entities += groupOf(code, value);

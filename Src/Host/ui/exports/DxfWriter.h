@@ -24,6 +24,8 @@ public:
     /// escape, `\U+XXXX`, or beyond U+FFFF, which the escape cannot hold, as `?`; a control character as a
     /// space.
     static QByteArray encoded(uint character);
+    /// A text as the file holds it, as a reader of the code page sees it: an escape stays as it is written.
+    static QString decoded(const QByteArray& bytes);
 
 private:
     void group(int code, const QByteArray& value);

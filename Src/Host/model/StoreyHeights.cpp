@@ -1,0 +1,225 @@
+#include "StoreyHeights.h"
+
+#include "Host/store/Records.h"
+#include "Model.h"
+#include "host/FloorCopy.h"
+
+namespace host {
+namespace {
+
+/// An offset closer than half a millimetre to a level counts as at it.
+constexpr double kLevelTolerance = 0.5;
+
+bool isAt(double offset, double level)
+{
+    return std::abs(offset - level) <= kLevelTolerance;
+}
+
+/// A storey of a region, before and after.
+struct Storey
+{
+    IHXVFloor* floor;
+    double oldBase;
+    double oldHeight;
+    double newBase;
+    double newHeight;
+
+    double oldTop() const { return oldBase + oldHeight; }
+    double newTop() const { return newBase + newHeight; }
+    bool changes() const { return newHeight != oldHeight; }
+};
+
+/// New offsets of a shape, from the base of its storey.
+struct Move
+{
+    HXVDBRecord shape;
+    std::optional<double> bottom;
+    std::optional<double> top;
+};
+
+bool isUpright(int type)
+{
+    return type == TElementType::Column || type == TElementType::OtherColumn
+           || type == TElementType::ShearWall;
+}
+
+bool isBeamOrSlab(int type)
+{
+    return type == TElementType::Beam || type == TElementType::FoundationBeam || type == TElementType::Slab;
+}
+
+/// Works out, without writing, where the members of one region go.
+class RegionPlan
+{
+public:
+    RegionPlan(Model& model, const QSet<qint64>& placedAnew, std::vector<Move>& moves)
+        : m_model(model)
+        , m_placedAnew(placedAnew)
+        , m_moves(moves)
+    {
+    }
+
+    void planStorey(const std::vector<Storey>& storeys, size_t index)
+    {
+        const Storey& storey = storeys[index];
+        // Only a column or a wall reaches the top of a storey above its own.
+        const QList<IHXVElementDrawObj*> objects =
+            storey.changes()
+                ? m_model.drawObjs().query(storey.floor->id(), kAnyElementType)
+                : m_model.drawObjs().query(
+                    storey.floor->id(),
+                    QSet<int>{TElementType::Column, TElementType::OtherColumn, TElementType::ShearWall});
+        const double height = storey.oldHeight;
+        const double rise = storey.newHeight - storey.oldHeight;
+
+        // Each object's type and shape, looked up once.
+        struct Member
+        {
+            int type;
+            HXVDBRecord shape;
+        };
+        std::vector<Member> members;
+        members.reserve(objects.size());
+        for (const IHXVElementDrawObj* object : objects) {
+            const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
+            // A shape that several objects share moves once.
+            if (shape && !m_placedAnew.contains(object->id()) && !m_seen.contains(shape.id())) {
+                m_seen.insert(shape.id());
+                members.push_back({object->elementType(), shape});
+            }
+        }
+
+        // The band of the beams and slabs at the top: down to the foot of the deepest of them.
+        double bandFoot = height;
+        for (const Member& member : members) {
+            if (isBeamOrSlab(member.type) && isAt(member.shape.getDouble(u"TopOffset", height), height))
+                bandFoot = std::min(bandFoot, member.shape.getDouble(u"BottomOffset", height));
+        }
+
+        for (const auto& [type, shape] : members) {
+            // A shape without offsets of its own lies at the top of its storey, and follows it by itself.
+            const double foot = shape.getDouble(u"BottomOffset", height);
+            const double top = shape.getDouble(u"TopOffset", height);
+
+            if (storey.changes() && foot >= height - kLevelTolerance) {
+                shift(shape, rise); // stands on the top
+            } else if (isUpright(type)) {
+                followTopAbove(storeys, index, shape, top);
+            } else if (isBeamOrSlab(type)) {
+                if (isAt(top, height) || top > bandFoot + kLevelTolerance)
+                    hang(storey, shape, foot);
+            } else if (isAt(top, height)) {
+                if (foot <= kLevelTolerance)
+                    stretch(shape, storey.newHeight);
+                else
+                    hang(storey, shape, foot);
+            }
+        }
+        if (m_lowest && !m_tooLow)
+            m_tooLow = TooLowStorey{storey.floor, *m_lowest};
+        m_lowest.reset();
+    }
+
+    /// The first storey that cannot take its new height.
+    const std::optional<TooLowStorey>& tooLow() const { return m_tooLow; }
+
+private:
+    void shift(HXVDBRecord shape, double rise)
+    {
+        Move move{shape, {}, {}};
+        if (!shape.isNull(u"BottomOffset"))
+            move.bottom = shape.getDouble(u"BottomOffset") + rise;
+        if (!shape.isNull(u"TopOffset"))
+            move.top = shape.getDouble(u"TopOffset") + rise;
+        if (move.bottom || move.top)
+            m_moves.push_back(move);
+    }
+
+    void stretch(HXVDBRecord shape, double top)
+    {
+        if (!shape.isNull(u"TopOffset") && shape.getDouble(u"TopOffset") != top)
+            m_moves.push_back({shape, {}, top});
+    }
+
+    /// Moves with the top, keeping its depth and its distance from it; it may not come below the base.
+    void hang(const Storey& storey, HXVDBRecord shape, double foot)
+    {
+        if (foot + storey.newHeight - storey.oldHeight < -kLevelTolerance)
+            m_lowest = std::max(m_lowest.value_or(0), storey.oldHeight - foot);
+        shift(shape, storey.newHeight - storey.oldHeight);
+    }
+
+    /// A column or wall whose top stood at the top of its storey or of one above follows that top.
+    void followTopAbove(const std::vector<Storey>& storeys, size_t index, HXVDBRecord shape, double top)
+    {
+        const Storey& own = storeys[index];
+        for (size_t above = index; above < storeys.size(); ++above) {
+            if (isAt(own.oldBase + top, storeys[above].oldTop())) {
+                stretch(shape, storeys[above].newTop() - own.newBase);
+                return;
+            }
+        }
+    }
+
+    Model& m_model;
+    const QSet<qint64>& m_placedAnew;
+    std::vector<Move>& m_moves;
+    QSet<qint64> m_seen;
+    std::optional<double> m_lowest;
+    std::optional<TooLowStorey> m_tooLow;
+};
+
+} // namespace
+
+std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,
+                                             const QSet<qint64>& placedAnew)
+{
+    Model& own = Model::of(model);
+    std::vector<Move> moves;
+    std::vector<Storey> regions; // their storeys, one region after the other
+    for (const HXVFloorList& list : HXVFloorList::listsOf(model)) {
+        // The storeys of a region stand on each other: one that grows or shrinks takes those above it along.
+        std::vector<Storey> storeys;
+        double lift = 0;
+        for (IHXVFloor* floor : list.floors()) {
+            const double height = floor->height();
+            const double newHeight = heights.value(floor->id(), height);
+            storeys.push_back(
+                {floor, floor->bottomElevation(), height, floor->bottomElevation() + lift, newHeight});
+            lift += (newHeight - height) * floor->standardCount();
+        }
+        const auto lastChange = std::find_if(storeys.rbegin(), storeys.rend(), std::mem_fn(&Storey::changes));
+        if (lastChange == storeys.rend())
+            continue;
+
+        RegionPlan plan(own, placedAnew, moves);
+        // A storey below the last that changes may hold columns that reach up to a top that moves.
+        for (size_t index = 0; index < storeys.size() - (lastChange - storeys.rbegin()); ++index)
+            plan.planStorey(storeys, index);
+        if (plan.tooLow())
+            return plan.tooLow();
+        regions.insert(regions.end(), storeys.begin(), storeys.end());
+    }
+
+    // One notice for each shape that moves, however many of its offsets change.
+    for (const Move& move : moves) {
+        if (move.bottom && move.top)
+            own.notifier().writeQuietly(move.shape, u"BottomOffset", *move.bottom);
+        else if (move.bottom)
+            move.shape.setDouble(u"BottomOffset", *move.bottom);
+        if (move.top)
+            move.shape.setDouble(u"TopOffset", *move.top);
+    }
+    for (const Storey& storey : regions) {
+        if (storey.newBase != storey.oldBase)
+            own.table(u"Floor").FindByID(storey.floor->id()).setDouble(u"BottomElev", storey.newBase);
+        if (storey.changes()) {
+            HXVFloorValues values = storey.floor->values();
+            values.height = storey.newHeight;
+            storey.floor->setValues(values);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace host
