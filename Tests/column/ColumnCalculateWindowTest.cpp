@@ -325,4 +325,28 @@ TEST_F(ColumnCalculateWindowTest, OnASmallScreenTheDiagramGivesWayAndScrollsToEv
     EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }
 
+TEST_F(ColumnCalculateWindowTest, APanelOpenedOnASmallScreenGivesWayToo)
+{
+    open();
+    openWindow();
+    pickAll();
+    click("CalculateButton");
+    const auto panel = [this](const char* name) { return child<TDRExpandCollapseFrame>(name); };
+    // As the window opens when it was last closed with both panels collapsed.
+    panel("structHeightWidget")->setCollapsed(true);
+    panel("DirWidget")->setCollapsed(true);
+    settle();
+    auto* frame = toolWindow<TDRToolWindow>();
+    frame->fitToScreen({1654, 788}, {1300, 500}, {0, 0, 1366, 768});
+    settle();
+
+    panel("structHeightWidget")->setCollapsed(false);
+    panel("DirWidget")->setCollapsed(false);
+    for (int round = 0; round < 2; ++round) // each layout tells the one around it
+        settle();
+    const QWidget* diagram = child<QWidget>("widget");
+    EXPECT_TRUE(frame->rect().contains(QRect(diagram->mapTo(frame, QPoint()), diagram->size())));
+    EXPECT_LT(diagram->minimumWidth(), 820);
+}
+
 } // namespace

@@ -81,6 +81,19 @@ void TDRToolWindow::giveWay()
     }
 }
 
+bool TDRToolWindow::event(QEvent* event)
+{
+    // The contents can grow after the fit, as when a collapsed panel is opened. Giving way is worked out
+    // afresh each time, so it settles as soon as neither the window nor its contents change.
+    if (event->type() == QEvent::LayoutRequest && !m_givingWay.empty() && layout()) {
+        const std::pair laidOut(size(), layout()->totalMinimumSize());
+        const bool fits = laidOut.second.width() <= width() && laidOut.second.height() <= height();
+        if (std::exchange(m_laidOut, laidOut) != laidOut && !fits)
+            giveWay();
+    }
+    return HXVDialog::event(event);
+}
+
 void TDRToolWindow::resizeWhenScreenGeometryChanged(const QRect& geometry)
 {
     fitToScreen(size(), minimumSize(), geometry);

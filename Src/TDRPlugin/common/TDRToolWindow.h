@@ -42,6 +42,7 @@ protected:
     IHXVService* service() const { return m_pService; }
     const PickLink& pickLink() const { return m_pickLink; }
 
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -61,6 +62,7 @@ private:
 
     IHXVService* m_pService;
     std::vector<GivingWay> m_givingWay;
+    std::pair<QSize, QSize> m_laidOut; ///< the window's size and its contents' minimum when last laid out
     Traits m_traits;
     PickLink m_pickLink;
     bool m_bResizing = false;
