@@ -21,10 +21,9 @@ TDRColumnClassifyCalculateFrm::TDRColumnClassifyCalculateFrm(IHXVService* servic
     setWindowTitle(tr("纵筋分类计算"));
     (new QVBoxLayout(this))->addWidget(m_pContent.get());
     setUpFrame(kPreferredSize, kMinimumSize, FollowsPrimaryScreen | HoldsHostPanels);
-    // The diagram first, which scrolls; then the floor heights and the folders, whose lists scroll.
+    // The diagram first, which scrolls; then the floor heights.
     const auto part = [this](const char* name) { return m_pContent->findChild<QWidget*>(name); };
-    letGiveWay(
-        {part("widget"), part("widget_StuctFloorHeight"), part("structHeightWidget"), part("DirWidget")});
+    letGiveWay({part("widget"), part("widget_StuctFloorHeight")});
     if (parent != g_pMainWindow)
         setParent(g_pMainWindow, windowFlags());
 }
