@@ -113,7 +113,7 @@ HXVResult readExtents(const QString& archive, QFile& file, zip_t* zip, std::vect
         return damaged;
 
     for (int at = 0, i = 0; i < count; ++i) {
-        if (at + kCentralHeader > entries.size() || !entries.mid(at).startsWith("PK\1\2"))
+        if (at + kCentralHeader > entries.size() || entries.mid(at, 4) != "PK\1\2")
             return damaged;
         quint64 packed = little(entries, at + 20, 4);
         quint64 unpacked = little(entries, at + 24, 4);
