@@ -216,6 +216,34 @@ TEST_F(ExchangeTest, AFileThatRaisesAStoreyLiftsTheFloorsAboveAndTheMembersAtIts
     EXPECT_EQ(levels(beam), "3400 4000");
 }
 
+TEST_F(ExchangeTest, TheBeamsThatTheFileNamesAtAStoreysTopStillMakeItsBand)
+{
+    ASSERT_TRUE(import(kModel));
+    const auto levels = [](const IHXVElementDrawObj* object) {
+        return QStringLiteral("%1 %2").arg(object->shape()->box().min.z).arg(object->shape()->box().max.z);
+    };
+    // Beside the beam KL1 at the top of 一层, a slab sunk 50 mm, which the file does not name.
+    const IHXVElementDrawObj* slab = [&] {
+        host::ModelBuilder builder(model);
+        IHXVElementDrawObj* added =
+            builder.addSlab(builder.addElement(floorOf(101), TElementType::Slab, "B2"),
+                            QPolygonF(QRectF(1000, 2000, 6000, 3000)));
+        host::setValues(added->record().masterRecord(u"ShapeID"),
+                        {{u"BottomOffset", 3430}, {u"TopOffset", 3550}});
+        return added;
+    }();
+    ASSERT_EQ(levels(objectOf(302)), "3100 3600");
+
+    // 一层 goes to 4000, and the file places KL1 anew: the slab keeps its distance from the top all the same.
+    ASSERT_TRUE(import(R"({
+      "floors": [{"id": 101, "name": "一层", "bottomElevation": 0, "height": 4000}],
+      "elements": [{"id": 202, "floor": 101, "type": 15, "name": "KL1", "width": 250, "height": 500}],
+      "objects": [{"id": 302, "element": 202, "axis": [[1000, 2000], [7000, 2000]]}]
+    })"));
+    EXPECT_EQ(levels(objectOf(302)), "3500 4000");
+    EXPECT_EQ(levels(slab), "3830 3950");
+}
+
 TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)
 {
     ASSERT_TRUE(import(kModel));

@@ -80,20 +80,21 @@ public:
         };
         std::vector<Member> members;
         members.reserve(objects.size());
+        // The band of the beams and slabs at the top: down to the foot of the deepest of them. Those that the
+        // caller places anew stood there all the same, so they count for the band, though they are not moved.
+        double bandFoot = height;
         for (const IHXVElementDrawObj* object : objects) {
             const HXVDBRecord shape = object->record().masterRecord(u"ShapeID");
+            if (!shape)
+                continue;
+            const int type = object->elementType();
+            if (isBeamOrSlab(type) && isAt(shape.getDouble(u"TopOffset", height), height))
+                bandFoot = std::min(bandFoot, shape.getDouble(u"BottomOffset", height));
             // A shape that several objects share moves once.
-            if (shape && !m_placedAnew.contains(object->id()) && !m_seen.contains(shape.id())) {
+            if (!m_placedAnew.contains(object->id()) && !m_seen.contains(shape.id())) {
                 m_seen.insert(shape.id());
-                members.push_back({object->elementType(), shape});
+                members.push_back({type, shape});
             }
-        }
-
-        // The band of the beams and slabs at the top: down to the foot of the deepest of them.
-        double bandFoot = height;
-        for (const Member& member : members) {
-            if (isBeamOrSlab(member.type) && isAt(member.shape.getDouble(u"TopOffset", height), height))
-                bandFoot = std::min(bandFoot, member.shape.getDouble(u"BottomOffset", height));
         }
 
         for (const auto& [type, shape] : members) {

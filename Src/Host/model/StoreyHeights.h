@@ -31,7 +31,8 @@ struct TooLowStorey
 /// - another member at the top is stretched when it stands on the base, and moves when it hangs.
 /// What stands lower, such as a lintel or a ground beam, keeps its place. Changes nothing, and gives the
 /// lowest such storey, when a member that hangs from a top would come to reach below its storey's base.
-/// Objects of `placedAnew` are left to the caller, which places them itself.
+/// Objects of `placedAnew` are left to the caller, which places them itself; where they stood still makes
+/// the band.
 std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,
                                              const QSet<qint64>& placedAnew = {});
 
