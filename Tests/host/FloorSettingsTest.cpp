@@ -396,6 +396,30 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     EXPECT_EQ(levelsOf("首层", TElementType::RaftFoundation), (QStringList{"0 4500", "4200 4500"}));
 }
 
+TEST_F(StoreyMembersTest, AColumnStandingHalfwayUpIsNotTurnedUpsideDown)
+{
+    // A short column on a transfer beam, which follows the top of its storey.
+    IHXVElementDrawObj* column = floorNamed("首层")->drawObjs({TElementType::Column}).front();
+    column->record().masterRecord(u"ShapeID").setDouble(u"BottomOffset", 3600);
+    const QStringList levels = this->levels();
+
+    // Low enough to put its top below its foot, though not to put the beams hung from the top below the base.
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 3000); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3601，否则立在层中的柱墙将高不过其底部"));
+    EXPECT_EQ(this->levels(), levels);
+
+    // Both at once: the higher of the two heights is the one that helps.
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 500); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3601，否则立在层中的柱墙将高不过其底部"));
+    EXPECT_EQ(this->levels(), levels);
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 3700); });
+    EXPECT_EQ(levelsOf("首层", TElementType::Column).front(), "3600 3700");
+}
+
 TEST_F(StoreyMembersTest, AStandardFloorAndAFloorOfAnotherRegionTakeTheirMembersAlong)
 {
     // A standard floor that stands for two storeys, as one that a full floor list could not split.

@@ -116,8 +116,8 @@ public:
                     hang(storey, shape, foot);
             }
         }
-        if (m_lowest && !m_tooLow)
-            m_tooLow = TooLowStorey{storey.floor, *m_lowest};
+        if (m_lowest)
+            refuse({storey.floor, *m_lowest, TooLowStorey::HungBelowBase});
         m_lowest.reset();
     }
 
@@ -125,6 +125,13 @@ public:
     const std::optional<TooLowStorey>& tooLow() const { return m_tooLow; }
 
 private:
+    /// The first storey found too low, with the highest of its lowest heights, which is the one that helps.
+    void refuse(const TooLowStorey& tooLow)
+    {
+        if (!m_tooLow || (m_tooLow->floor == tooLow.floor && m_tooLow->lowestHeight < tooLow.lowestHeight))
+            m_tooLow = tooLow;
+    }
+
     void shift(HXVDBRecord shape, double rise)
     {
         Move move{shape, {}, {}};
@@ -150,15 +157,21 @@ private:
         shift(shape, storey.newHeight - storey.oldHeight);
     }
 
-    /// A column or wall whose top stood at the top of its storey or of one above follows that top.
+    /// A column or wall whose top stood at the top of its storey or of one above follows that top, which
+    /// must stay above its foot: one that stands on a transfer beam halfway up may not turn upside down.
     void followTopAbove(const std::vector<Storey>& storeys, size_t index, HXVDBRecord shape, double top)
     {
         const Storey& own = storeys[index];
         for (size_t above = index; above < storeys.size(); ++above) {
-            if (isAt(own.oldBase + top, storeys[above].oldTop())) {
-                stretch(shape, storeys[above].newTop() - own.newBase);
-                return;
-            }
+            const Storey& followed = storeys[above];
+            if (!isAt(own.oldBase + top, followed.oldTop()))
+                continue;
+            const double foot = shape.getDouble(u"BottomOffset", 0);
+            if (followed.newTop() - own.newBase < foot + kLevelTolerance)
+                refuse({followed.floor, std::floor(foot + own.newBase - followed.newBase) + 1,
+                        TooLowStorey::StandsUpsideDown});
+            stretch(shape, followed.newTop() - own.newBase);
+            return;
         }
     }
 
@@ -171,6 +184,14 @@ private:
 };
 
 } // namespace
+
+QString TooLowStorey::text() const
+{
+    const QString why = harm == HungBelowBase ? QStringLiteral("挂在层顶的梁板将低于本层底部")
+                                              : QStringLiteral("立在层中的柱墙将高不过其底部");
+    return QStringLiteral("%1的层高不能小于%2，否则%3")
+        .arg(floor->name(), QString::number(lowestHeight), why);
+}
 
 std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,
                                              const QSet<qint64>& placedAnew)

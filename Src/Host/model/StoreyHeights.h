@@ -18,8 +18,18 @@ using StoreyHeights = QHash<qint64, double>;
 /// A storey that cannot take its new height, with the lowest height that it can take.
 struct TooLowStorey
 {
+    /// What the height would do to a member.
+    enum Harm {
+        HungBelowBase,    ///< one that hangs from the top would reach below the storey's base
+        StandsUpsideDown, ///< a column or wall that stands halfway up would get its top at or below its foot
+    };
+
     const IHXVFloor* floor;
     double lowestHeight;
+    Harm harm = HungBelowBase;
+
+    /// What the user is told.
+    QString text() const;
 };
 
 /// Gives the storeys their new heights. In each region the floors above a storey that grows or shrinks go up
@@ -30,7 +40,8 @@ struct TooLowStorey
 /// - a column or wall whose top stood at the top of its storey or of one above follows that top;
 /// - another member at the top is stretched when it stands on the base, and moves when it hangs.
 /// What stands lower, such as a lintel or a ground beam, keeps its place. Changes nothing, and gives the
-/// lowest such storey, when a member that hangs from a top would come to reach below its storey's base.
+/// lowest such storey, when a member that hangs from a top would come to reach below its storey's base, or a
+/// column or wall that follows a top would come to have it at or below its foot.
 /// Objects of `placedAnew` are left to the caller, which places them itself; where they stood still makes
 /// the band.
 std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,

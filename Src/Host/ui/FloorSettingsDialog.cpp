@@ -79,9 +79,7 @@ void FloorSettingsDialog::accept()
     log.beginEntry();
     if (const std::optional<TooLowStorey> tooLow = setStoreyHeights(m_service->model(), heights)) {
         log.endEntryUnlessEmpty({}, {});
-        HXVMessageBox::warning(this, "楼层设置",
-                               QStringLiteral("%1的层高不能小于%2，否则挂在层顶的梁板将低于本层底部")
-                                   .arg(tooLow->floor->name(), QString::number(tooLow->lowestHeight)));
+        HXVMessageBox::warning(this, "楼层设置", tooLow->text());
         for (int row = 0; row < m_table->rowCount(); ++row) {
             if (m_table->item(row, Name)->data(Qt::UserRole).toLongLong() == tooLow->floor->id())
                 m_table->setCurrentCell(row, Height);
