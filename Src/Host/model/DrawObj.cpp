@@ -14,7 +14,7 @@ public:
     {
     }
 
-    QPolygonF outline() const override { return vtx::pointsFromStream(stream(u"WorldPoly")); }
+    QPolygonF outline() const override { return m_object.outline(); }
     QLineF line() const override { return vtx::lineFromStream(stream(u"Line")); }
 
     vtx::CBox3d box() const override
@@ -23,14 +23,10 @@ public:
         if (points.isEmpty())
             points = vtx::pointsFromStream(stream(u"Line"));
         const QRectF plan = points.boundingRect();
-
-        // A flat shape, such as that of a slab's bars, lies at the top of its floor.
-        const IHXVFloor* floor = m_object.floor();
-        const double base = floor ? floor->bottomElevation() : 0;
-        const double storey = floor ? floor->height() : 0;
         const HXVDBRecord record = m_object.shapeRecord();
-        return {{plan.left(), plan.top(), base + record.getDouble(u"BottomOffset", storey)},
-                {plan.right(), plan.bottom(), base + record.getDouble(u"TopOffset", storey)}};
+        const FloorLevels levels(m_object.floor());
+        return {{plan.left(), plan.top(), levels.elevation(record, u"BottomOffset")},
+                {plan.right(), plan.bottom(), levels.elevation(record, u"TopOffset")}};
     }
 
 protected:
@@ -98,6 +94,17 @@ IHXVFloor* DrawObj::floor() const
 HXVDBRecord DrawObj::shapeRecord() const
 {
     return m_model.table(u"Shape").FindByID(m_record.getInt64(u"ShapeID", -1));
+}
+
+QPolygonF DrawObj::outline() const
+{
+    return vtx::pointsFromStream(shapeRecord().getStream(u"WorldPoly"));
+}
+
+FloorLevels::FloorLevels(const IHXVFloor* floor)
+    : base(floor ? floor->bottomElevation() : 0)
+    , height(floor ? floor->height() : 0)
+{
 }
 
 const IHXVShape* DrawObj::shape() const

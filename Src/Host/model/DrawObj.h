@@ -4,6 +4,21 @@
 
 namespace host {
 
+/// Where the shapes of a floor stand: their offsets go up from its foot, and a flat shape, such as that of a
+/// slab's bars, lies at its top.
+struct FloorLevels
+{
+    explicit FloorLevels(const IHXVFloor* floor);
+
+    double elevation(const HXVDBRecord& shape, QStringView offsetField) const
+    {
+        return base + shape.getDouble(offsetField, height);
+    }
+
+    double base = 0;
+    double height = 0;
+};
+
 class DrawObj final : public RecordObject<IHXVElementDrawObj>
 {
 public:
@@ -20,6 +35,20 @@ public:
     IHXVFloor* floor() const override;
     const IHXVShape* shape() const override;
     HXVDBRecord shapeRecord() const;
+    /// What the shape's box holds, each read alone: the outline decodes no heights, the heights no outline.
+    QPolygonF outline() const;
+    double bottomElevation() const { return bottomElevation(FloorLevels(floor())); }
+    double topElevation() const { return FloorLevels(floor()).elevation(shapeRecord(), u"TopOffset"); }
+    /// For a caller that has the levels of the object's floor already.
+    double bottomElevation(const FloorLevels& levels) const
+    {
+        return levels.elevation(shapeRecord(), u"BottomOffset");
+    }
+
+    static const DrawObj& of(const IHXVElementDrawObj* object)
+    {
+        return static_cast<const DrawObj&>(*object);
+    }
 
     IHXVElementDrawObj* firstOwner() override { return chain().first(); }
     IHXVElementDrawObj* nextOwner() override;

@@ -59,9 +59,11 @@ QList<IHXVElementDrawObj*> DrawObjManager::query(qint64 floorId, const QSet<int>
 QList<IHXVElementDrawObj*> DrawObjManager::overlapping(qint64 floorId, int elementType,
                                                        const QRectF& area) const
 {
-    return m_places[floorId]
-        .try_emplace(elementType, query(floorId, elementType))
-        .first->second.overlapping(area);
+    std::map<int, PlanIndex>& byType = m_places[floorId];
+    auto index = byType.find(elementType);
+    if (index == byType.end())
+        index = byType.emplace(elementType, PlanIndex(query(floorId, elementType))).first;
+    return index->second.overlapping(area);
 }
 
 void DrawObjManager::remove(IHXVElementDrawObj* object)

@@ -87,8 +87,14 @@ void ModelNotifier::changed(const Change& change)
 
 void ModelNotifier::keepQueriesCurrent(const Change& change)
 {
-    if (isIn(change.record, m_shapes))
-        return m_model.drawObjs().forgetPlaces();
+    const auto isChanged = [&](QStringView field) { return sameName(change.field->Name(), field); };
+    if (isIn(change.record, m_shapes)) {
+        // Places in the plan come from the outlines alone: a shape that only rises or falls keeps them.
+        constexpr QStringView kPlanFields[] = {u"ID", u"WorldPoly"};
+        if (!change.field || std::any_of(std::begin(kPlanFields), std::end(kPlanFields), isChanged))
+            m_model.drawObjs().forgetPlaces();
+        return;
+    }
     const bool isDrawObj = isIn(change.record, m_drawObjs);
     if (!isDrawObj && !isIn(change.record, m_elements))
         return;
@@ -98,7 +104,6 @@ void ModelNotifier::keepQueriesCurrent(const Change& change)
         return;
     }
     constexpr QStringView kPlacingFields[] = {u"ID", u"FloorID", u"ElementID", u"ElementTypeID"};
-    const auto isChanged = [&](QStringView field) { return sameName(change.field->Name(), field); };
     if (!change.field || std::any_of(std::begin(kPlacingFields), std::end(kPlacingFields), isChanged))
         m_model.drawObjs().forgetAllFloors();
 }

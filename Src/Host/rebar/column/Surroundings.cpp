@@ -15,20 +15,22 @@ int wholeMillimetres(double length)
     return qRound(std::clamp(length, -1e9, 1e9));
 }
 
-/// How far below the elevation the lowest underside lies, among the members that the column meets in the
-/// plan.
-int depthBelow(double elevation, const IHXVElementDrawObj* column, const IHXVFloor* floor,
-               std::initializer_list<int> elementTypes)
+/// How far below the elevation the lowest underside lies, among the members of the floor that the column's
+/// section meets in the plan.
+int depthBelow(double elevation, const IHXVElementDrawObj* column, const QPolygonF& section,
+               const IHXVFloor* floor, std::initializer_list<int> elementTypes)
 {
     if (!floor)
         return 0;
-    const QPolygonF section = column->shape()->outline();
+    const FloorLevels levels(floor);
     double depth = 0;
     for (const int type : elementTypes) {
         for (const IHXVElementDrawObj* member :
              Model::of(column).drawObjs().overlapping(floor->id(), type, section.boundingRect())) {
-            const double memberDepth = elevation - member->shape()->box().min.z;
-            if (memberDepth > depth && member->shape()->outline().intersects(section))
+            // The outline, the dearer read, only for a member that would go deeper.
+            const DrawObj& candidate = DrawObj::of(member);
+            const double memberDepth = elevation - candidate.bottomElevation(levels);
+            if (memberDepth > depth && candidate.outline().intersects(section))
                 depth = memberDepth;
         }
     }
@@ -124,8 +126,8 @@ int TDRColumnAutoCalcValue::lengthOf(const QString& stored)
 
 QString TDRColumnAutoCalcBeamHeight::calcBeamHeight() const
 {
-    return autoText(depthBelow(calcTopElev(m_column), m_column, m_column->floor(),
-                               {TElementType::Beam, TElementType::FoundationBeam}));
+    return autoText(depthBelow(calcTopElev(m_column), m_column, DrawObj::of(m_column).outline(),
+                               m_column->floor(), {TElementType::Beam, TElementType::FoundationBeam}));
 }
 
 bool TDRColumnAutoCalcBeamHeight::updateBeamHeight() const
@@ -146,7 +148,7 @@ int TDRColumnAutoCalcBeamHeight::GetBeamHeight(IHXVElementDrawObj* column)
 
 int TDRColumnAutoCalcBeamHeight::calcTopElev(const IHXVElementDrawObj* column)
 {
-    return wholeMillimetres(column->shape()->box().max.z);
+    return wholeMillimetres(DrawObj::of(column).topElevation());
 }
 
 double TDRColumnAutoCalcBeamHeight::calcNetHeight(const IHXVElementDrawObj* column, int beamHeight)
@@ -160,8 +162,10 @@ QString TDRColumnAutoCalcFoundationThickness::calcFoundationThickness() const
     using namespace TElementType;
     const int foot = calcBottomElev(m_column);
     const IHXVFloor* floorBelow = floorAbove(Model::of(m_column), m_column->floorId(), -1);
-    return autoText(std::max(depthBelow(foot, m_column, m_column->floor(), {RaftFoundation, FoundationBeam}),
-                             depthBelow(foot, m_column, floorBelow, {RaftFoundation, FoundationBeam, Beam})));
+    const QPolygonF section = DrawObj::of(m_column).outline();
+    return autoText(
+        std::max(depthBelow(foot, m_column, section, m_column->floor(), {RaftFoundation, FoundationBeam}),
+                 depthBelow(foot, m_column, section, floorBelow, {RaftFoundation, FoundationBeam, Beam})));
 }
 
 bool TDRColumnAutoCalcFoundationThickness::updateFoundationThickness() const
@@ -177,5 +181,5 @@ int TDRColumnAutoCalcFoundationThickness::GetFoundationThickness(IHXVElementDraw
 
 int TDRColumnAutoCalcFoundationThickness::calcBottomElev(const IHXVElementDrawObj* column)
 {
-    return wholeMillimetres(column->shape()->box().min.z);
+    return wholeMillimetres(DrawObj::of(column).bottomElevation());
 }
