@@ -1,3 +1,4 @@
+#include "Host/model/Model.h"
 #include "Host/model/ModelBuilder.h"
 #include "support/Support.h"
 
@@ -72,6 +73,28 @@ TEST_F(ModelTest, ShapesStandOnTheirFloors)
     EXPECT_EQ(shape->box().max.z, 7800);
     EXPECT_TRUE(dynamic_cast<const IHXVPointSolidShape*>(shape));
     EXPECT_FALSE(dynamic_cast<const IHXVPointSolidShape*>(all(TElementType::Beam).first()->shape()));
+}
+
+TEST_F(ModelTest, FloorsStayInTheOrderOfTheirElevationsThroughEditsAndUndo)
+{
+    const auto names = [this] {
+        QStringList names;
+        for (const IHXVFloor* floor : model->floors())
+            names << floor->name();
+        return names;
+    };
+    const QStringList before = names();
+    ASSERT_EQ(before, (QStringList{"基础层", "首层", "第2层", "第3层"}));
+
+    undoable([&] {
+        host::ModelBuilder(model).addFloor("地下室", -6000, 4500);
+        host::Model::of(model).table(u"Floor").FindByID(ground->id()).setDouble(u"BottomElev", 20000);
+    });
+    EXPECT_EQ(names(), (QStringList{"地下室", "基础层", "第2层", "第3层", "首层"}));
+    log->undo();
+    EXPECT_EQ(names(), before);
+    log->redo();
+    EXPECT_EQ(names().first(), "地下室");
 }
 
 TEST_F(ModelTest, AnObjectShowsItsElementsValuesUntilItHasItsOwn)

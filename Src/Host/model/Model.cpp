@@ -13,7 +13,9 @@ Model::Model(vtx::CDatabase& database)
 
 QList<IHXVFloor*> Model::floors()
 {
-    // Each elevation read once, since this is asked for every column of a model with many floors.
+    if (m_floorOrder)
+        return *m_floorOrder;
+    // Each elevation read once.
     std::vector<std::pair<double, IHXVFloor*>> byElevation;
     for (const HXVDBRecord record : table(u"Floor").GetAllRecords()) {
         if (record.id() >= 0) {
@@ -27,6 +29,7 @@ QList<IHXVFloor*> Model::floors()
     floors.reserve(int(byElevation.size()));
     for (const auto& [elevation, floor] : byElevation)
         floors << floor;
+    m_floorOrder = floors;
     return floors;
 }
 

@@ -39,10 +39,14 @@ public:
     DrawObjManager& drawObjs() { return m_drawObjs; }
     ElementManager& elements() { return m_elements; }
     ModelNotifier& notifier() { return m_notifier; }
+    /// For floors(), when a floor is added, removed or changed.
+    void forgetFloorOrder() { m_floorOrder.reset(); }
 
 private:
     vtx::CDatabase& m_database;
     ObjectCache<Floor> m_floors;
+    std::optional<QList<IHXVFloor*>>
+        m_floorOrder; ///< asked for by every column, so kept until a floor changes
     ElementManager m_elements;
     DrawObjManager m_drawObjs;
     ModelNotifier m_notifier;

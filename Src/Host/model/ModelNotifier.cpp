@@ -87,6 +87,8 @@ void ModelNotifier::changed(const Change& change)
 
 void ModelNotifier::keepQueriesCurrent(const Change& change)
 {
+    if (isIn(change.record, m_floors))
+        return m_model.forgetFloorOrder();
     const auto isChanged = [&](QStringView field) { return sameName(change.field->Name(), field); };
     if (isIn(change.record, m_shapes)) {
         // Places in the plan come from the outlines alone: a shape that only rises or falls keeps them.
