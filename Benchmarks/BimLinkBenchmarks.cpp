@@ -25,9 +25,10 @@ QString writeModelExchangeFile(const QString& folder, Size size)
                 {"id", id}, {"element", id}, {"center", QJsonArray{column * kSpacing, row * kSpacing}}});
         }
     }
+    // A new floor on top of the project's one storey, which ends at 3000.
     const QJsonObject model{
         {"floors",
-         QJsonArray{QJsonObject{{"id", 1}, {"name", "BIM"}, {"bottomElevation", 20000}, {"height", 3000}}}},
+         QJsonArray{QJsonObject{{"id", 1}, {"name", "BIM"}, {"bottomElevation", 3000}, {"height", 3000}}}},
         {"elements", elements},
         {"objects", objects}};
     const QString path = folder + "/model.nrq2";

@@ -1,4 +1,5 @@
 #include "Host/link/ExchangeFiles.h"
+#include "Host/model/Model.h"
 #include "Host/model/ModelBuilder.h"
 #include "Host/store/Records.h"
 #include "host/CVKDomainModel.h"
@@ -109,7 +110,20 @@ protected:
         return QJsonDocument::fromJson(contentsOf(path)).object();
     }
 
-    std::unique_ptr<IHXVService> service = openProject(writeProject(sample::buildShowcase));
+    /// The showcase, whose storeys stand in a region of their own, high above the ground: the BIM host's
+    /// floors, which the relations do not know yet, make a tower of their own in the first region, which is
+    /// the lowest and so the one whose floor settings count.
+    static void buildShowcaseBesideAnEmptyRegion(IHXVService& project)
+    {
+        sample::buildShowcase(project);
+        host::Model& own = host::Model::of(project.model());
+        const HXVDBRecord region = host::addRecord(own.table(u"Region"), {{u"Description", "主楼"}});
+        for (const IHXVFloor* floor : project.model()->floors())
+            host::setValues(own.table(u"Floor").FindByID(floor->id()),
+                            {{u"RegionID", region.id()}, {u"BottomElev", floor->bottomElevation() + 100000}});
+    }
+
+    std::unique_ptr<IHXVService> service = openProject(writeProject(buildShowcaseBesideAnEmptyRegion));
     IHXVModel* model = service->model();
     TDRProject project{service.get()};
 };
@@ -209,8 +223,8 @@ TEST_F(ExchangeTest, AFileThatRaisesAStoreyLiftsTheFloorsAboveAndTheMembersAtIts
     const Warnings warnings;
     EXPECT_FALSE(import(tooLow));
     EXPECT_THAT(warnings.text(),
-                HasSubstr("was not imported: the members hung from the top of 首层 would reach "
-                          "below its base under a height of less than 600"));
+                HasSubstr("was not imported: a member that keeps its place in 首层 would reach above "
+                          "its top under a height of less than 2400"));
     EXPECT_EQ(floorOf(101)->height(), 4000);
     EXPECT_EQ(floorOf(102)->bottomElevation(), 4000);
     EXPECT_EQ(levels(beam), "3400 4000");
@@ -242,6 +256,78 @@ TEST_F(ExchangeTest, TheBeamsThatTheFileNamesAtAStoreysTopStillMakeItsBand)
     })"));
     EXPECT_EQ(levels(objectOf(302)), "3500 4000");
     EXPECT_EQ(levels(slab), "3830 3950");
+}
+
+/// The storeys of the showcase, whose floors the BIM host knows by 100 and up, from the bottom.
+using StoreyOrderTest = FolderTest;
+
+TEST_F(StoreyOrderTest, AfterAnImportTheStoreysFollowEachOtherOrTheFileIsRefused)
+{
+    const struct Case
+    {
+        const char* floors; ///< of the file: 101 is 首层, 102 第2层, 103 第3层; 104 is new
+        QStringList after;  ///< from the bottom up, as "name bottom height"; empty when refused
+        const char* reason = "";
+    } cases[] = {
+        {R"({"id": 101, "name": "首层", "bottomElevation": 0, "height": 5000},
+            {"id": 102, "name": "第2层", "bottomElevation": 4200, "height": 3600})",
+         {},
+         "第2层的底标高4200与其下首层的层顶5000不符"},
+        {R"({"id": 102, "name": "第2层", "bottomElevation": 3000, "height": 3600})",
+         {},
+         "第2层的底标高3000与其下首层的层顶4200不符"},
+        {R"({"id": 101, "name": "首层", "bottomElevation": 1000, "height": 4200})",
+         {},
+         "首层的底标高1000与其下基础层的层顶0不符"},
+        {R"({"id": 104, "name": "夹层", "bottomElevation": 2000, "height": 3000})",
+         {},
+         "新楼层夹层的标高2000至5000既不接在第3层的层顶11400之上，也不接在基础层的底标高-1500之下"},
+        {R"({"id": 101, "name": "首层", "bottomElevation": 0, "height": 5000},
+            {"id": 102, "name": "第2层", "bottomElevation": 5000, "height": 3600})",
+         {"基础层 -1500 1500", "首层 0 5000", "第2层 5000 3600", "第3层 8600 3600"}},
+        // The lowest storey of a region stands where the file says, and takes the others along.
+        {R"({"id": 100, "name": "基础层", "bottomElevation": -1000, "height": 1500})",
+         {"基础层 -1000 1500", "首层 500 4200", "第2层 4700 3600", "第3层 8300 3600"}},
+        // A new floor goes on top of the storeys as the file has them, or below them.
+        {R"({"id": 101, "name": "首层", "bottomElevation": 0, "height": 4500},
+            {"id": 104, "name": "屋面层", "bottomElevation": 11700, "height": 3000},
+            {"id": 105, "name": "机房层", "bottomElevation": 14700, "height": 2400},
+            {"id": 106, "name": "地下1层", "bottomElevation": -5000, "height": 3500},
+            {"id": 107, "name": "地下2层", "bottomElevation": -8000, "height": 3000})",
+         {"地下2层 -8000 3000", "地下1层 -5000 3500", "基础层 -1500 1500", "首层 0 4500", "第2层 4500 3600",
+          "第3层 8100 3600", "屋面层 11700 3000", "机房层 14700 2400"}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        const std::unique_ptr<IHXVService> service =
+            openProject(writeProject(sample::buildShowcase, QStringLiteral("%1.TDR4").arg(++round)));
+        IHXVModel* model = service->model();
+        const QList<IHXVFloor*> floors = model->floors();
+        for (int i = 0; i < floors.size(); ++i)
+            TDRNVAFloorIDReleationManager(model).addMapData(100 + i, floors[i]->id());
+        const auto storeys = [&] {
+            QStringList storeys;
+            for (const IHXVFloor* floor : model->floors())
+                storeys << QStringLiteral("%1 %2 %3")
+                               .arg(floor->name())
+                               .arg(floor->bottomElevation())
+                               .arg(floor->height());
+            return storeys;
+        };
+        const QStringList before = storeys();
+        ASSERT_THAT(before,
+                    ElementsAre("基础层 -1500 1500", "首层 0 4200", "第2层 4200 3600", "第3层 7800 3600"));
+        const QString file = path("model.nrq2");
+        writeFile(
+            file,
+            QStringLiteral(R"({"floors": [%1], "elements": [], "objects": []})").arg(c.floors).toUtf8());
+
+        QString reason;
+        EXPECT_EQ(ImportNrqAllElementbySilent(service.get(), file, nullptr, &reason), c.after.size() > 0)
+            << c.floors;
+        EXPECT_EQ(reason, QString(c.reason)) << c.floors;
+        EXPECT_EQ(storeys(), c.after.isEmpty() ? before : c.after) << c.floors;
+    }
 }
 
 TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)

@@ -12,6 +12,7 @@
 using namespace test;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -212,6 +213,62 @@ TEST_F(FloorSettingsTest, AStoreyWithoutHeightIsRefusedAndNothingMoves)
     EXPECT_EQ(service()->commandLog()->undoCount(), undoCount);
 }
 
+TEST_F(FloorSettingsTest, OfTwoLowestHeightsTheHigherIsNamed)
+{
+    // A column on a transfer beam 100 mm up, which would turn upside down below 101, while the beams hung
+    // from the top would reach below the base below 700.
+    floorNamed("首层")
+        ->drawObjs({TElementType::Column})
+        .front()
+        ->record()
+        .masterRecord(u"ShapeID")
+        .setDouble(u"BottomOffset", 100);
+    const QStringList before = floors();
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 50); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于700，否则挂在层顶的梁板将低于本层底部"));
+    EXPECT_THAT(floors(), ElementsAreArray(before));
+}
+
+/// The showcase with a walkway of its own region, whose top holds slabs and no beam.
+class WalkwayTest : public FloorSettingsTest
+{
+protected:
+    void SetUp() override { open(&buildWalkway); }
+
+    static void buildWalkway(IHXVService& project)
+    {
+        sample::buildShowcase(project);
+        host::Model& model = host::Model::of(project.model());
+        host::ModelBuilder builder(project.model());
+        const HXVDBRecord region = host::addRecord(model.table(u"Region"), {{u"Description", "连廊"}});
+        IHXVFloor* deck = builder.addFloor("连廊层", 20000, 3000);
+        model.table(u"Floor").FindByID(deck->id()).setInt64(u"RegionID", region.id());
+        const IHXVElement* slabs = builder.addElement(deck, TElementType::Slab, "B1", {{u"Thickness", 120}});
+        for (const auto& [x, bottom] : {std::pair{0, 2880}, {3000, 2830}})
+            host::setValues(builder.addSlab(slabs, QPolygonF(QRectF(x, 0, 3000, 3000)))
+                                ->record()
+                                .masterRecord(u"ShapeID"),
+                            {{u"BottomOffset", bottom}, {u"TopOffset", bottom + 120}});
+    }
+};
+
+TEST_F(WalkwayTest, ASlabSunkBesideSlabsAloneKeepsToTheTop)
+{
+    // The slabs make the band at the top.
+    const auto slabLevels = [&] {
+        QStringList levels;
+        for (const IHXVElementDrawObj* slab : floorNamed("连廊层")->drawObjs({TElementType::Slab}))
+            levels << QStringLiteral("%1 %2").arg(slab->shape()->box().min.z).arg(slab->shape()->box().max.z);
+        return levels;
+    };
+    ASSERT_THAT(slabLevels(), ElementsAre("22880 23000", "22830 22950"));
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "连廊层"), 2)->setData(Qt::EditRole, 3300); });
+    EXPECT_THAT(slabLevels(), ElementsAre("23180 23300", "23130 23250"));
+}
+
 TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUndoStep)
 {
     const QStringList columns = times(24, "0 4200");
@@ -339,11 +396,12 @@ TEST_F(StoreyMembersTest, WhatBelongsToAStoreysTopMovesWithItAndWhatStandsLowerS
     undo();
     EXPECT_EQ(levelsOfCases(), before);
 
-    // A height at which the beams hung from the top would reach below the base is refused, as 0 is.
+    // A height at which the beams hung from the top would reach below the base is refused, as 0 is; so is
+    // one below the top of a member that stays, and the higher of the two lowest heights is named.
     const QStringList levels = this->levels();
     editInWindow(
         [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 500); });
-    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于700，否则挂在层顶的梁板将低于本层底部"));
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3500，否则不随层顶移动的构件将高出层顶"));
     EXPECT_EQ(this->levels(), levels);
     EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4200",
                                       "第2层 4200 3600", "第3层 7800 3600"));
@@ -394,6 +452,24 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
     EXPECT_EQ(levelsOf("首层", TElementType::Beam).mid(0, 2), moved({beam, beam}, 300))
         << "a beam without a top of its own keeps its depth";
     EXPECT_EQ(levelsOf("首层", TElementType::RaftFoundation), (QStringList{"0 4500", "4200 4500"}));
+}
+
+TEST_F(StoreyMembersTest, AStoreyIsNotLoweredBelowTheTopOfAMemberThatStays)
+{
+    // The lintel of 首层 stands from 2000 to 2400, clear of the band at the top.
+    ASSERT_TRUE(levelsOf("首层", TElementType::Beam).contains("2000 2400"));
+    const QStringList levels = this->levels();
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 2000); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于2400，否则不随层顶移动的构件将高出层顶"));
+    EXPECT_EQ(this->levels(), levels);
+
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 2400); });
+    EXPECT_THAT(user.takeSeen(), IsEmpty());
+    const QStringList beams = levelsOf("首层", TElementType::Beam);
+    EXPECT_TRUE(beams.contains("2000 2400"));
+    EXPECT_TRUE(beams.contains("1700 2400")) << "the deepest beams at the top went down with it";
 }
 
 TEST_F(StoreyMembersTest, AColumnStandingHalfwayUpIsNotTurnedUpsideDown)

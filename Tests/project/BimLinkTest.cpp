@@ -210,8 +210,12 @@ TEST_F(BimLinkTest, AWholeConversationEndsInTheSavedFile)
     EXPECT_EQ(bim.answerTo(4),
               (QJsonObject{{"type", "SyncProjectInfo"}, {"id", 4}, {"code", 0}, {"text", "成功"}}));
 
+    // Silent mode cannot show the floor settings: refused, and said so.
     bim.send(22, 5);
-    EXPECT_EQ(bim.answerTo(5).value("code"), 0);
+    EXPECT_EQ(bim.answerTo(5), (QJsonObject{{"type", "ShowFloorSettingResult"},
+                                            {"id", 5},
+                                            {"code", 2},
+                                            {"text", "静默模式下不能打开楼层设置"}}));
 
     // The BIM host no longer has the beam.
     const QString model = writeModel("model.nrq2", false);
@@ -288,6 +292,13 @@ TEST_F(BimLinkTest, WhenTheBimHostVanishesTheWorkbenchGoesAndItsEditsCanBeRecove
     BimHost bim(path({}));
     bim.send(0, 1, projectPath());
     bim.answerTo(1);
+    // The BIM host's lower floor is the project's only one; its upper one comes on top of it.
+    const QString map = folder() + "/map.json";
+    writeFile(map, QString(R"({"floors": [{"tdrId": %1, "id": 101}]})")
+                       .arg(runSql(projectPath(), "SELECT ID FROM Floor").trimmed())
+                       .toUtf8());
+    bim.send(21, 4, map);
+    bim.answerTo(4);
     bim.send(6, 2, writeModel("halvarc4TDR.nrq2", true));
     bim.answerTo(2);
     bim.hangUp(R"({"category": 1, "id": 3, "parame)");

@@ -75,7 +75,7 @@ TEST_F(DamagedFilesTest, NothingCrashesAndTheOpenProjectComesToNoHarm)
     QStringList before = dump(*service()->model()->database());
 
     const QByteArray model =
-        R"({"floors": [{"id": 1, "name": "BIM", "bottomElevation": 9000, "height": 3000}],
+        R"({"floors": [{"id": 1, "name": "BIM", "bottomElevation": 6000, "height": 3000}],
         "elements": [{"id": 2, "floor": 1, "type": 25, "name": "KZ9", "width": 500, "height": 500}],
         "objects": [{"id": 3, "element": 2, "center": [0, 0]}]})";
     const QByteArray map = R"({"floors": [{"tdrId": 1, "id": 1}], "elements": [], "objects": []})";

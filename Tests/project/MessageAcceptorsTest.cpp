@@ -3,6 +3,7 @@
 #include "Host/store/CrashMarker.h"
 #include "Sample/OldLayout.h"
 #include "common/HostUtils.h"
+#include "host/CVKModelDAO.h"
 #include "host/HXVControls.h"
 #include "host/HXVCore.h"
 #include "host/TDR4Socket.h"
@@ -579,6 +580,44 @@ TEST_F(MessageAcceptorsTest, TheFloorSettingsAnswerWhenTheyAreClosed)
     // Opened by the user, they answer nobody.
     press("CVK_FloorSettingAc");
     EXPECT_THAT(received(), IsEmpty());
+}
+
+TEST_F(MessageAcceptorsTest, AFloorImportThatIsRefusedSaysWhyInItsAnswer)
+{
+    open();
+    IHXVModel* model = service()->model();
+    IHXVFloor* ground = model->floors().at(1);
+    ASSERT_EQ(ground->name(), "首层");
+    TDRNVAFloorIDReleationManager(model).addMapData(101, ground->id());
+    // A short column on a transfer beam, which follows the top of its storey.
+    IHXVElementDrawObj* column = ground->drawObjs({TElementType::Column}).front();
+    column->record().masterRecord(u"ShapeID").setDouble(u"BottomOffset", 3600);
+    const auto fileWithHeight = [&](int height) {
+        const QString file = path("model.nrq2");
+        writeFile(file, QStringLiteral(R"({"floors": [{"id": 101, "name": "首层", "bottomElevation": 0,
+                                                       "height": %1}], "elements": [], "objects": []})")
+                            .arg(height)
+                            .toUtf8());
+        return "101;" + file;
+    };
+
+    {
+        const Log log;
+        EXPECT_EQ(
+            exchange(26, 1, fileWithHeight(3000)),
+            (QJsonObject{{"type", "SyncFloorInfoResult"},
+                         {"id", 1},
+                         {"code", 4},
+                         {"text", "导入失败：首层的层高不能小于3601，否则立在层中的柱墙将高不过其底部"}}));
+        EXPECT_THAT(log.text(),
+                    HasSubstr("a column or wall standing halfway up 首层 would have its top at or "
+                              "below its foot under a height of less than 3601"));
+    }
+    EXPECT_EQ(ground->height(), 4200);
+
+    EXPECT_EQ(exchange(26, 2, fileWithHeight(3700)),
+              (QJsonObject{{"type", "SyncFloorInfoResult"}, {"id", 2}, {"code", 0}, {"text", "成功"}}));
+    EXPECT_EQ(ground->height(), 3700);
 }
 
 TEST_F(MessageAcceptorsTest, AnOpenMenuHoldsNoMessage)

@@ -5,10 +5,21 @@
 #include "Host/store/Files.h"
 #include "NrqFile.h"
 #include "host/CVKModelDAO.h"
+#include "host/FloorCopy.h"
 #include "host/HXVService.h"
 #include "host/NRQCommon.h"
 
 namespace {
+
+/// A base closer than half a millimetre to the top below it stands on it.
+constexpr double kLevelTolerance = 0.5;
+
+/// Why a file was refused: in English for the log, and in the user's words for the BIM host.
+struct Refusal
+{
+    QString log;
+    QString text;
+};
 
 /// Brings a checked model into the project, in one edit. What the id-relation stores know is updated in place
 /// as far as the model allows, the rest is added and related.
@@ -24,9 +35,100 @@ public:
     {
     }
 
+    /// Works out where each storey of the file stands, without writing: in each region that the file
+    /// touches the storeys follow each other from the lowest up, as the floor settings keep them, and a floor
+    /// that the project lacks goes on top of the others or below them. The file's base of the lowest storey
+    /// of a region is taken; the base of a storey above must be the top of the one below. Gives the reason
+    /// when the file's elevations cannot be taken so.
+    std::optional<Refusal> placeFloors(const host::NrqModel& file)
+    {
+        QHash<qint64, const host::NrqFloor*> described; // by own id
+        std::vector<const host::NrqFloor*> added;
+        for (const host::NrqFloor& floor : file.floors) {
+            if (const IHXVFloor* own = m_model.findFloor(m_floorRelations.findTDRID(floor.id)))
+                described.insert(own->id(), &floor);
+            else
+                added.push_back(&floor);
+        }
+        const auto nameOf = [&](const IHXVFloor* floor) {
+            const host::NrqFloor* named = described.value(floor->id());
+            return named ? named->name : floor->name();
+        };
+
+        // The region that new floors join, from the bottom up.
+        const qint64 newRegion = added.empty() ? -1 : m_model.table(u"Region").GetPropRecord().id();
+        std::optional<std::pair<double, double>> span; // of that region
+        QString lowest, highest;                       // their names
+        for (const HXVFloorList& list : HXVFloorList::listsOf(&m_model)) {
+            const QList<IHXVFloor*>& floors = list.floors();
+            const bool touched = list.ownerId() == newRegion
+                                 || std::any_of(floors.begin(), floors.end(),
+                                                [&](auto* floor) { return described.contains(floor->id()); });
+            if (!touched || floors.isEmpty())
+                continue;
+            const host::NrqFloor* first = described.value(floors.front()->id());
+            double base = first ? first->bottomElevation : floors.front()->bottomElevation();
+            for (int i = 0; i < floors.size(); ++i) {
+                const host::NrqFloor* named = described.value(floors[i]->id());
+                if (named && i > 0 && std::abs(named->bottomElevation - base) > kLevelTolerance)
+                    return Refusal{
+                        QStringLiteral("the storey %1 would start at %2, where %3 below it ends at %4")
+                            .arg(named->name, QString::number(named->bottomElevation), nameOf(floors[i - 1]),
+                                 QString::number(base)),
+                        QStringLiteral("%1的底标高%2与其下%3的层顶%4不符")
+                            .arg(named->name, QString::number(named->bottomElevation), nameOf(floors[i - 1]),
+                                 QString::number(base))};
+                m_bases.insert(floors[i]->id(), base);
+                base += (named ? named->height : floors[i]->height()) * floors[i]->standardCount();
+            }
+            if (list.ownerId() == newRegion) {
+                span = {m_bases.value(floors.front()->id()), base};
+                lowest = nameOf(floors.front());
+                highest = nameOf(floors.back());
+            }
+        }
+
+        // New floors, each on top of the region, from the bottom up, or below it, from the top down.
+        std::stable_sort(added.begin(), added.end(), [](const host::NrqFloor* a, const host::NrqFloor* b) {
+            return a->bottomElevation < b->bottomElevation;
+        });
+        std::vector<const host::NrqFloor*> rest;
+        for (const host::NrqFloor* floor : added) {
+            if (!span) {
+                span = {floor->bottomElevation, floor->bottomElevation};
+                lowest = floor->name;
+            } else if (std::abs(floor->bottomElevation - span->second) > kLevelTolerance) {
+                rest.push_back(floor);
+                continue;
+            }
+            m_newBases.insert(floor->id, span->second);
+            span->second += floor->height;
+            highest = floor->name;
+        }
+        for (auto floor = rest.rbegin(); floor != rest.rend(); ++floor) {
+            const double bottom = (*floor)->bottomElevation;
+            const double top = bottom + (*floor)->height;
+            if (std::abs(top - span->first) > kLevelTolerance) {
+                const QString name = (*floor)->name;
+                return Refusal{
+                    QStringLiteral("the new storey %1 from %2 to %3 stands neither on the top of %4 at %5 "
+                                   "nor under the base of %6 at %7")
+                        .arg(name, QString::number(bottom), QString::number(top), highest,
+                             QString::number(span->second), lowest, QString::number(span->first)),
+                    QStringLiteral("新楼层%1的标高%2至%3既不接在%4的层顶%5之上，也不接在%6的底标高%7之下")
+                        .arg(name, QString::number(bottom), QString::number(top), highest,
+                             QString::number(span->second), lowest, QString::number(span->first))};
+            }
+            span->first -= (*floor)->height;
+            m_newBases.insert((*floor)->id, span->first);
+            lowest = (*floor)->name;
+        }
+        return std::nullopt;
+    }
+
     /// Gives the storeys that the file makes higher or lower their heights, with the members at their tops
     /// and the floors above, as the floor settings do; the objects that the file names are placed anew after.
-    /// Changes nothing, and gives the storey, when one is too low for the members hung from its top.
+    /// Changes nothing, and gives the storey, when one is too low for what its height would do to a member.
     std::optional<host::TooLowStorey> setStoreyHeights(const host::NrqModel& file)
     {
         host::StoreyHeights heights;
@@ -40,18 +142,25 @@ public:
         return host::setStoreyHeights(&m_model, heights, placedAnew);
     }
 
-    /// After the heights: a floor that the file describes stands where the file says.
+    /// After the heights: every storey of a region that the file touches stands where `placeFloors` put it,
+    /// whose members keep their places on it.
+    void placeStoreys()
+    {
+        for (auto base = m_bases.begin(); base != m_bases.end(); ++base) {
+            const IHXVFloor* floor = m_model.findFloor(base.key());
+            if (floor && floor->bottomElevation() != *base)
+                m_model.table(u"Floor").FindByID(floor->id()).setDouble(u"BottomElev", *base);
+        }
+    }
+
     void importFloor(const host::NrqFloor& floor)
     {
         IHXVFloor* own = m_model.findFloor(m_floorRelations.findTDRID(floor.id));
-        if (own) {
+        if (own)
             host::setValues(m_model.table(u"Floor").FindByID(own->id()),
-                            {{u"Description", floor.name},
-                             {u"BottomElev", floor.bottomElevation},
-                             {u"Height", floor.height}});
-        } else {
-            own = m_builder.addFloor(floor.name, floor.bottomElevation, floor.height);
-        }
+                            {{u"Description", floor.name}, {u"Height", floor.height}});
+        else
+            own = m_builder.addFloor(floor.name, m_newBases.value(floor.id), floor.height);
         m_floorRelations.addMapData(floor.id, own->id());
         m_floors.insert(floor.id, own);
     }
@@ -126,6 +235,8 @@ private:
     host::ModelBuilder m_builder;
     QHash<qint64, IHXVFloor*> m_floors;
     QHash<qint64, QPair<IHXVElement*, const host::NrqKind*>> m_elements;
+    QHash<qint64, double> m_bases;    ///< of the own floors, by their ids
+    QHash<qint64, double> m_newBases; ///< of the new floors, by the file's ids
 };
 
 bool derivesFrom(const vtx::CDBTable* table, QStringView ancestor)
@@ -158,9 +269,18 @@ QString lackingTable(IHXVModel* model, const host::NrqModel& file)
     return {};
 }
 
+/// What each harm of a storey too low does, for the log.
+constexpr const char* kTooLowInEnglish[] = {
+    "the members hung from the top of %1 would reach below its base under a height of less than %2",
+    "a column or wall standing halfway up %1 would have its top at or below its foot under a height of "
+    "less than %2",
+    "a member that keeps its place in %1 would reach above its top under a height of less than %2",
+};
+
 } // namespace
 
-bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QList<qint64>* importedIds)
+bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QList<qint64>* importedIds,
+                                 QString* reason)
 {
     if (!service) {
         qWarning().noquote() << "The model exchange file" << printable(path)
@@ -189,14 +309,19 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
     QList<qint64> ids;
     {
         NrqImport import(model);
-        if (const auto tooLow = import.setStoreyHeights(*file)) {
+        std::optional<Refusal> refusal = import.placeFloors(*file);
+        if (const auto tooLow = refusal ? std::nullopt : import.setStoreyHeights(*file))
+            refusal = Refusal{QString(kTooLowInEnglish[tooLow->harm])
+                                  .arg(tooLow->floor->name(), QString::number(tooLow->lowestHeight)),
+                              tooLow->text()};
+        if (refusal) {
             qWarning().noquote() << "The model exchange file" << printable(path)
-                                 << "was not imported: the members hung from the top of"
-                                 << tooLow->floor->name()
-                                 << "would reach below its base under a height of less than"
-                                 << tooLow->lowestHeight;
+                                 << "was not imported:" << printable(refusal->log);
+            if (reason)
+                *reason = refusal->text;
             return false;
         }
+        import.placeStoreys();
         for (const host::NrqFloor& floor : file->floors)
             import.importFloor(floor);
         for (const host::NrqElement& element : file->elements)

@@ -105,20 +105,22 @@ public:
             if (storey.changes() && foot >= height - kLevelTolerance) {
                 shift(shape, rise); // stands on the top
             } else if (isUpright(type)) {
-                followTopAbove(storeys, index, shape, top);
+                if (!followTopAbove(storeys, index, shape, top))
+                    stay(storey, top);
             } else if (isBeamOrSlab(type)) {
                 if (isAt(top, height) || top > bandFoot + kLevelTolerance)
                     hang(storey, shape, foot);
+                else
+                    stay(storey, top);
             } else if (isAt(top, height)) {
                 if (foot <= kLevelTolerance)
                     stretch(shape, storey.newHeight);
                 else
                     hang(storey, shape, foot);
+            } else {
+                stay(storey, top);
             }
         }
-        if (m_lowest)
-            refuse({storey.floor, *m_lowest, TooLowStorey::HungBelowBase});
-        m_lowest.reset();
     }
 
     /// The first storey that cannot take its new height.
@@ -153,13 +155,23 @@ private:
     void hang(const Storey& storey, HXVDBRecord shape, double foot)
     {
         if (foot + storey.newHeight - storey.oldHeight < -kLevelTolerance)
-            m_lowest = std::max(m_lowest.value_or(0), storey.oldHeight - foot);
+            refuse({storey.floor, storey.oldHeight - foot, TooLowStorey::HungBelowBase});
         shift(shape, storey.newHeight - storey.oldHeight);
+    }
+
+    /// Keeps its place, such as a lintel: one that stood within the storey may not come to reach above its
+    /// new top. A column that already went on through the top stays as it was.
+    void stay(const Storey& storey, double top)
+    {
+        if (storey.changes() && top <= storey.oldHeight + kLevelTolerance
+            && top > storey.newHeight + kLevelTolerance)
+            refuse({storey.floor, std::ceil(top - kLevelTolerance), TooLowStorey::StaysAboveTop});
     }
 
     /// A column or wall whose top stood at the top of its storey or of one above follows that top, which
     /// must stay above its foot: one that stands on a transfer beam halfway up may not turn upside down.
-    void followTopAbove(const std::vector<Storey>& storeys, size_t index, HXVDBRecord shape, double top)
+    /// Whether the member follows a top.
+    bool followTopAbove(const std::vector<Storey>& storeys, size_t index, HXVDBRecord shape, double top)
     {
         const Storey& own = storeys[index];
         for (size_t above = index; above < storeys.size(); ++above) {
@@ -171,15 +183,15 @@ private:
                 refuse({followed.floor, std::floor(foot + own.newBase - followed.newBase) + 1,
                         TooLowStorey::StandsUpsideDown});
             stretch(shape, followed.newTop() - own.newBase);
-            return;
+            return true;
         }
+        return false;
     }
 
     Model& m_model;
     const QSet<qint64>& m_placedAnew;
     std::vector<Move>& m_moves;
     QSet<qint64> m_seen;
-    std::optional<double> m_lowest;
     std::optional<TooLowStorey> m_tooLow;
 };
 
@@ -188,7 +200,8 @@ private:
 QString TooLowStorey::text() const
 {
     const QString why = harm == HungBelowBase ? QStringLiteral("挂在层顶的梁板将低于本层底部")
-                                              : QStringLiteral("立在层中的柱墙将高不过其底部");
+                        : harm == StandsUpsideDown ? QStringLiteral("立在层中的柱墙将高不过其底部")
+                                                   : QStringLiteral("不随层顶移动的构件将高出层顶");
     return QStringLiteral("%1的层高不能小于%2，否则%3")
         .arg(floor->name(), QString::number(lowestHeight), why);
 }

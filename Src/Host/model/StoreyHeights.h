@@ -22,6 +22,7 @@ struct TooLowStorey
     enum Harm {
         HungBelowBase,    ///< one that hangs from the top would reach below the storey's base
         StandsUpsideDown, ///< a column or wall that stands halfway up would get its top at or below its foot
+        StaysAboveTop,    ///< a member that keeps its place, such as a lintel, would reach above the top
     };
 
     const IHXVFloor* floor;
@@ -40,8 +41,9 @@ struct TooLowStorey
 /// - a column or wall whose top stood at the top of its storey or of one above follows that top;
 /// - another member at the top is stretched when it stands on the base, and moves when it hangs.
 /// What stands lower, such as a lintel or a ground beam, keeps its place. Changes nothing, and gives the
-/// lowest such storey, when a member that hangs from a top would come to reach below its storey's base, or a
-/// column or wall that follows a top would come to have it at or below its foot.
+/// lowest such storey, when a member that hangs from a top would come to reach below its storey's base, a
+/// column or wall that follows a top would come to have it at or below its foot, or a member that keeps its
+/// place would come to reach above the top.
 /// Objects of `placedAnew` are left to the caller, which places them itself; where they stood still makes
 /// the band.
 std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,

@@ -5,6 +5,7 @@
 #include "host/HXVCore.h"
 #include "host/HXVService.h"
 #include "host/HXVWidgets.h"
+#include "host/NVAErrorCode.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -103,11 +104,15 @@ void showFloorSettings(IHXVService* service)
     const HXVSystemOptions::SysCallback answer = options->getSysOption("NVAMsgId").toULongLong() != 0
                                                      ? options->takeSysCallback(kFloorSettingAction)
                                                      : HXVSystemOptions::SysCallback();
-    int code = 0;
-    if (!hxv::refusedInSilentMode("静默模式下不能打开楼层设置")) {
-        FloorSettingsDialog dialog(service, g_pMainWindow);
-        code = dialog.exec() == QDialog::Accepted ? 0 : 1;
+    // Refused, not accepted: in silent mode the settings cannot be shown.
+    const QString refusal = "静默模式下不能打开楼层设置";
+    if (hxv::refusedInSilentMode(refusal)) {
+        if (answer)
+            answer(int(EnNVAMsgErrorCode::Failed), refusal);
+        return;
     }
+    FloorSettingsDialog dialog(service, g_pMainWindow);
+    const int code = dialog.exec() == QDialog::Accepted ? 0 : 1;
     if (answer)
         answer(code, {});
 }

@@ -24,8 +24,8 @@ private:
 };
 
 /// Shows the floor settings. Run for a message of the BIM host, it answers through the callback of the
-/// system option "CVK_FloorSettingAc": 0 when they were accepted, 1 when not. In silent mode it answers at
-/// once.
+/// system option "CVK_FloorSettingAc": 0 when they were accepted, 1 when not. In silent mode, where they
+/// cannot be shown, it answers 2 at once, with the refusal's text.
 void showFloorSettings(IHXVService* service);
 
 } // namespace host

@@ -10,6 +10,7 @@ class IHXVService;
 
 /// Brings the file's floors and drawn objects into the project without asking: what the id-relation stores
 /// already know is updated, the rest is added and related. The file is imported wholly or not at all; a
-/// failure says why on the log. `importedIds`, when given, receives the own ids of the file's drawn objects.
+/// failure says why on the log. `importedIds`, when given, receives the own ids of the file's drawn objects;
+/// `reason`, when given, receives the user's words for a file whose storeys the project cannot take.
 bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path,
-                                 QList<qint64>* importedIds = nullptr);
+                                 QList<qint64>* importedIds = nullptr, QString* reason = nullptr);

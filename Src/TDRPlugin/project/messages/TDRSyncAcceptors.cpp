@@ -36,10 +36,14 @@ bool isPair(const QPair<qint64, qint64>& ids)
 
 } // namespace
 
+/// A refusal that has a reason of its own answers with it; every other answer with the code's text.
 template <class Message>
-void TDRErrorCodeResponser<Message>::respond(EnNVAMsgErrorCode code, const QString&)
+void TDRErrorCodeResponser<Message>::respond(EnNVAMsgErrorCode code, const QString& text)
 {
-    answerNVAMessage(m_messageId, std::make_shared<Message>(code, TDRToNVAMessage::GetErrorCodeString(code)));
+    answerNVAMessage(m_messageId,
+                     std::make_shared<Message>(code, code == EnNVAMsgErrorCode::Success || text.isEmpty()
+                                                         ? TDRToNVAMessage::GetErrorCodeString(code)
+                                                         : text));
 }
 
 void TDRSyncFloorSettingsResponser::respond(EnNVAMsgErrorCode, const QString& text)
@@ -181,12 +185,15 @@ void TDRSyncFloorInfoAcceptor::accept(const QString& parameter, quint64 messageI
 {
     const QStringList parts = parameter.split(';', Qt::SkipEmptyParts);
     EnNVAMsgErrorCode code = EnNVAMsgErrorCode::InvalidFile;
+    QString reason;
     if (parts.size() == 2 && fileExists(parts[1])) {
         IHXVService* service = currentNVAService();
-        code = service && ImportNrqAllElementbySilent(service, parts[1]) ? EnNVAMsgErrorCode::Success
-                                                                         : EnNVAMsgErrorCode::ImportFailed;
+        code = service && ImportNrqAllElementbySilent(service, parts[1], nullptr, &reason)
+                   ? EnNVAMsgErrorCode::Success
+                   : EnNVAMsgErrorCode::ImportFailed;
     }
-    TDRSyncFloorInfoResponser(messageId).respond(code, {});
+    TDRSyncFloorInfoResponser(messageId).respond(
+        code, reason.isEmpty() ? QString() : TDRToNVAMessage::GetErrorCodeString(code) + "：" + reason);
 }
 
 void TDRShowFloorSettingsAcceptor::accept(const QString&, quint64 messageId)
