@@ -6,6 +6,7 @@
 #include "column/panel/TDRColumnDirButton.h"
 #include "column/panel/TDRColumnEditClassifyWidget.h"
 #include "column/panel/TDRExpandCollapseFrame.h"
+#include "common/Guards.h"
 #include "host/RBQBarViewer.h"
 #include "host/TDRBarArrangeDiagram.h"
 
@@ -90,6 +91,37 @@ TEST_F(ColumnCalculateWindowTest, GroupsThePickCalculatesEveryGroupAndUndoes)
     saveAndReopen();
     EXPECT_TRUE(hostPanelsEnabled());
     EXPECT_EQ(lengthsOf(column(kInner)), "4x2950 4x3540 4x3500 4x3430");
+}
+
+TEST_F(ColumnCalculateWindowTest, AColumnThroughTwoStoreysIsReadWithTheStoreysAboveItsTop)
+{
+    open();
+    using Beams = TDRColumnAutoCalcBeamHeight;
+    // What stands at the place above 首层: the beams at the top of 第2层, and the column of 第3层.
+    const int beamOfSecond = Beams::GetBeamHeight(column(kInner, 2));
+    IHXVElementDrawObj* third = column(kInner, 3);
+    const int beamOfThird = Beams::GetBeamHeight(third);
+    const double netOfThird = Beams::calcNetHeight(third, beamOfThird);
+    ASSERT_NE(beamOfSecond, 0);
+
+    // The column of 首层 goes on through 第2层, whose own column there is gone.
+    {
+        const ModelEdit edit(service()->model());
+        service()->model()->drawObjManager()->remove(column(kInner, 2));
+        column(kInner)->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", 7800);
+    }
+    press("TDR_EditColumnAutoMarkAc");
+    IHXVElementDrawObj* tall = column(kInner);
+    ASSERT_EQ(Beams::calcTopElev(tall), 7800);
+    EXPECT_EQ(Beams::GetBeamHeight(tall), beamOfSecond);
+    EXPECT_EQ(TDRColumnCommon::findUpperColumn(tall), QList<IHXVElementDrawObj*>{third});
+
+    load({tall});
+    EXPECT_THAT(groups(), ElementsAre(QStringLiteral("-1.50 1500 0 %1 %2 %3 %4: 1")
+                                          .arg(7800 - beamOfSecond)
+                                          .arg(beamOfSecond)
+                                          .arg(netOfThird)
+                                          .arg(beamOfThird)));
 }
 
 TEST_F(ColumnCalculateWindowTest, ColumnsThatCannotBeCalculatedAreNamed)

@@ -60,10 +60,36 @@ int valueOf(IHXVElementDrawObj* column, QStringView property, Read readFromModel
     return std::max(TDRColumnAutoCalcValue::lengthOf(isUnread ? readFromModel() : stored), 0);
 }
 
-QList<IHXVElementDrawObj*> neighbours(const IHXVElementDrawObj* column, int storeys)
+/// A column's top closer than half a millimetre to a storey's counts as at it.
+constexpr double kTopTolerance = 0.5;
+
+/// The storey in which the column ends: its own, or, for one that goes on through the top, the storey above
+/// whose top it reaches. What lies above the column, the beams it meets and the column it carries, is there.
+IHXVFloor* storeyOfTop(const IHXVElementDrawObj* column)
+{
+    IHXVFloor* own = column->floor();
+    const double top = DrawObj::of(column).topElevation();
+    if (!own || top <= own->bottomElevation() + own->height() + kTopTolerance)
+        return own;
+    Model& model = Model::of(column);
+    const auto regionOf = [&](const IHXVFloor* floor) {
+        return model.table(u"Floor").FindByID(floor->id()).getInt64(u"RegionID", -1);
+    };
+    const qint64 region = regionOf(own);
+    const QList<IHXVFloor*> floors = model.floors();
+    for (int index = floors.indexOf(own) + 1; index < floors.size(); ++index) {
+        IHXVFloor* above = floors[index];
+        if (regionOf(above) == region && top <= above->bottomElevation() + above->height() + kTopTolerance)
+            return above;
+    }
+    return own;
+}
+
+QList<IHXVElementDrawObj*> neighbours(const IHXVElementDrawObj* column, const IHXVFloor* floor, int storeys)
 {
     Model& model = Model::of(column);
-    return columnsIn(model, floorAbove(model, column->floorId(), storeys), footprintOf(column));
+    return floor ? columnsIn(model, floorAbove(model, floor->id(), storeys), footprintOf(column))
+                 : QList<IHXVElementDrawObj*>();
 }
 
 } // namespace
@@ -85,12 +111,12 @@ QList<IHXVElementDrawObj*> host::columnsIn(Model& model, const IHXVFloor* floor,
 
 QList<IHXVElementDrawObj*> TDRColumnCommon::findUpperColumn(const IHXVElementDrawObj* column)
 {
-    return neighbours(column, 1);
+    return neighbours(column, storeyOfTop(column), 1);
 }
 
 QList<IHXVElementDrawObj*> TDRColumnCommon::findDownColumn(const IHXVElementDrawObj* column)
 {
-    return neighbours(column, -1);
+    return neighbours(column, column->floor(), -1);
 }
 
 IHXVElementDrawObj* TDRColumnCommon::checkIsSameColumn(const QList<IHXVElementDrawObj*>& candidates,
@@ -127,7 +153,7 @@ int TDRColumnAutoCalcValue::lengthOf(const QString& stored)
 QString TDRColumnAutoCalcBeamHeight::calcBeamHeight() const
 {
     return autoText(depthBelow(calcTopElev(m_column), m_column, DrawObj::of(m_column).outline(),
-                               m_column->floor(), {TElementType::Beam, TElementType::FoundationBeam}));
+                               storeyOfTop(m_column), {TElementType::Beam, TElementType::FoundationBeam}));
 }
 
 bool TDRColumnAutoCalcBeamHeight::updateBeamHeight() const
