@@ -198,6 +198,32 @@ TEST_F(FloorSettingsTest, AHigherStoreyLiftsTheFloorsAboveItInOneUndoStep)
                 ElementsAre("基础层 -1500 1500", "首层 0 4500", "第2层 4500 3600", "第3层 8100 3600"));
 }
 
+TEST_F(FloorSettingsTest, TheBasesFollowTheHeightsAsTheyAreTyped)
+{
+    QStringList shown;
+    user.onDialog = [&](QDialog* dialog) {
+        auto* table = dialog->findChild<QTableWidget*>();
+        const auto bases = [&] {
+            QStringList bases;
+            for (const char* name : {"基础层", "首层", "第2层", "第3层"})
+                bases << table->item(rowOf(table, name), 1)->text();
+            return bases.join(' ');
+        };
+        shown << bases();
+        table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500);
+        shown << bases();
+        table->item(rowOf(table, "基础层"), 2)->setData(Qt::EditRole, 1000);
+        shown << bases();
+        screenshot(dialog, "floor-settings-typed");
+        dialog->reject();
+    };
+    press("CVK_FloorSettingAc");
+    user.onDialog = nullptr;
+    EXPECT_THAT(shown, ElementsAre("-1500 0 4200 7800", "-1500 0 4500 8100", "-1500 -500 4000 7600"));
+    EXPECT_THAT(floors(),
+                ElementsAre("基础层 -1500 1500", "首层 0 4200", "第2层 4200 3600", "第3层 7800 3600"));
+}
+
 TEST_F(FloorSettingsTest, AStoreyWithoutHeightIsRefusedAndNothingMoves)
 {
     const QStringList before = floors();

@@ -29,6 +29,22 @@ struct Storey
     bool changes() const { return newHeight != oldHeight; }
 };
 
+/// The storeys of a region with their new heights. They stand on each other: one that grows or shrinks takes
+/// those above it along.
+std::vector<Storey> storeysOf(const HXVFloorList& list, const StoreyHeights& heights)
+{
+    std::vector<Storey> storeys;
+    double lift = 0;
+    for (IHXVFloor* floor : list.floors()) {
+        const double height = floor->height();
+        const double newHeight = heights.value(floor->id(), height);
+        storeys.push_back(
+            {floor, floor->bottomElevation(), height, floor->bottomElevation() + lift, newHeight});
+        lift += (newHeight - height) * floor->standardCount();
+    }
+    return storeys;
+}
+
 /// New offsets of a shape, from the base of its storey.
 struct Move
 {
@@ -206,6 +222,16 @@ QString TooLowStorey::text() const
         .arg(floor->name(), QString::number(lowestHeight), why);
 }
 
+QHash<qint64, double> basesAfter(IHXVModel* model, const StoreyHeights& heights)
+{
+    QHash<qint64, double> bases;
+    for (const HXVFloorList& list : HXVFloorList::listsOf(model)) {
+        for (const Storey& storey : storeysOf(list, heights))
+            bases.insert(storey.floor->id(), storey.newBase);
+    }
+    return bases;
+}
+
 std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeights& heights,
                                              const QSet<qint64>& placedAnew)
 {
@@ -213,16 +239,7 @@ std::optional<TooLowStorey> setStoreyHeights(IHXVModel* model, const StoreyHeigh
     std::vector<Move> moves;
     std::vector<Storey> regions; // their storeys, one region after the other
     for (const HXVFloorList& list : HXVFloorList::listsOf(model)) {
-        // The storeys of a region stand on each other: one that grows or shrinks takes those above it along.
-        std::vector<Storey> storeys;
-        double lift = 0;
-        for (IHXVFloor* floor : list.floors()) {
-            const double height = floor->height();
-            const double newHeight = heights.value(floor->id(), height);
-            storeys.push_back(
-                {floor, floor->bottomElevation(), height, floor->bottomElevation() + lift, newHeight});
-            lift += (newHeight - height) * floor->standardCount();
-        }
+        const std::vector<Storey> storeys = storeysOf(list, heights);
         const auto lastChange = std::find_if(storeys.rbegin(), storeys.rend(), std::mem_fn(&Storey::changes));
         if (lastChange == storeys.rend())
             continue;

@@ -33,6 +33,10 @@ struct TooLowStorey
     QString text() const;
 };
 
+/// Where each storey will stand, by the id of its floor, once `setStoreyHeights` has given them these
+/// heights.
+QHash<qint64, double> basesAfter(IHXVModel* model, const StoreyHeights& heights);
+
 /// Gives the storeys their new heights. In each region the floors above a storey that grows or shrinks go up
 /// or down with its top, and what belongs to the top keeps to it:
 /// - a beam or slab that reaches into the band of the beams and slabs at the top (from the top down to the

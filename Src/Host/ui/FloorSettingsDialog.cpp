@@ -9,6 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,11 @@ FloorSettingsDialog::FloorSettingsDialog(IHXVService* service, QWidget* parent)
         height->setData(Qt::EditRole, floor->height());
         m_table->setItem(row, Height, height);
     }
+    // The bases follow the heights as they are typed, as 确定 will place the storeys.
+    connect(m_table, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+        if (item->column() == Height)
+            showBases();
+    });
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
 
@@ -58,6 +64,25 @@ FloorSettingsDialog::FloorSettingsDialog(IHXVService* service, QWidget* parent)
     layout->addWidget(m_table);
     layout->addWidget(buttons);
     resize(480, 360);
+}
+
+StoreyHeights FloorSettingsDialog::typedHeights() const
+{
+    StoreyHeights heights;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        heights.insert(m_table->item(row, Name)->data(Qt::UserRole).toLongLong(),
+                       m_table->item(row, Height)->data(Qt::EditRole).toDouble());
+    return heights;
+}
+
+void FloorSettingsDialog::showBases()
+{
+    const QHash<qint64, double> bases = basesAfter(m_service->model(), typedHeights());
+    const QSignalBlocker blocker(m_table);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const qint64 floorId = m_table->item(row, Name)->data(Qt::UserRole).toLongLong();
+        m_table->item(row, Bottom)->setText(QString::number(bases.value(floorId)));
+    }
 }
 
 void FloorSettingsDialog::accept()
@@ -71,11 +96,7 @@ void FloorSettingsDialog::accept()
         }
     }
 
-    StoreyHeights heights;
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        heights.insert(m_table->item(row, Name)->data(Qt::UserRole).toLongLong(),
-                       m_table->item(row, Height)->data(Qt::EditRole).toDouble());
-
+    const StoreyHeights heights = typedHeights();
     auto& log = static_cast<CommandLog&>(*m_service->commandLog());
     log.beginEntry();
     if (const std::optional<TooLowStorey> tooLow = setStoreyHeights(m_service->model(), heights)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/model/StoreyHeights.h"
 #include "host/HXVControls.h"
 
 class IHXVService;
@@ -19,6 +20,9 @@ public:
     void accept() override;
 
 private:
+    StoreyHeights typedHeights() const;
+    void showBases();
+
     IHXVService* m_service;
     QTableWidget* m_table;
 };
