@@ -115,6 +115,7 @@ TEST_F(ColumnCalculateWindowTest, AColumnThroughTwoStoreysIsReadWithTheStoreysAb
     ASSERT_EQ(Beams::calcTopElev(tall), 7800);
     EXPECT_EQ(Beams::GetBeamHeight(tall), beamOfSecond);
     EXPECT_EQ(TDRColumnCommon::findUpperColumn(tall), QList<IHXVElementDrawObj*>{third});
+    EXPECT_EQ(TDRColumnCommon::findDownColumn(third), QList<IHXVElementDrawObj*>{tall});
 
     load({tall});
     EXPECT_THAT(groups(), ElementsAre(QStringLiteral("-1.50 1500 0 %1 %2 %3 %4: 1")

@@ -217,7 +217,7 @@ TEST_F(ExchangeTest, AFileThatRaisesAStoreyLiftsTheFloorsAboveAndTheMembersAtIts
     EXPECT_EQ(levels(lintel), "2000 2400");
     EXPECT_EQ(levels(objectOf(301)), "0 4000") << "and what the file names is placed anew";
 
-    // A storey too low for the beam that hangs from its top is refused, and the project stays as it was.
+    // A storey too low for the lintel, which stays, is refused, and the project stays as it was.
     QByteArray tooLow = kChangedModel;
     tooLow.replace(R"("height": 4000)", R"("height": 500)");
     const Warnings warnings;
@@ -281,7 +281,20 @@ TEST_F(StoreyOrderTest, AfterAnImportTheStoreysFollowEachOtherOrTheFileIsRefused
          "首层的底标高1000与其下基础层的层顶0不符"},
         {R"({"id": 104, "name": "夹层", "bottomElevation": 2000, "height": 3000})",
          {},
-         "新楼层夹层的标高2000至5000既不接在第3层的层顶11400之上，也不接在基础层的底标高-1500之下"},
+         "新楼层夹层的标高2000至5000与其他楼层重叠或脱开，须始于某层的层顶或止于基础层的底标高-1500"},
+        {R"({"id": 104, "name": "屋面层", "bottomElevation": 12000, "height": 3000})",
+         {},
+         "新楼层屋面层的标高12000至15000与其他楼层重叠或脱开，须始于某层的层顶或止于基础层的底标高-1500"},
+        // A new storey between two, which starts at the top of the one below and takes those above up, as the
+        // file has them or not.
+        {R"({"id": 101, "name": "首层", "bottomElevation": 0, "height": 4200},
+            {"id": 104, "name": "夹层", "bottomElevation": 4200, "height": 3000},
+            {"id": 102, "name": "第2层", "bottomElevation": 7200, "height": 3600})",
+         {"基础层 -1500 1500", "首层 0 4200", "夹层 4200 3000", "第2层 7200 3600", "第3层 10800 3600"}},
+        {R"({"id": 104, "name": "夹层", "bottomElevation": 4200, "height": 3000},
+            {"id": 102, "name": "第2层", "bottomElevation": 4200, "height": 3600})",
+         {},
+         "第2层的底标高4200与其下夹层的层顶7200不符"},
         {R"({"id": 101, "name": "首层", "bottomElevation": 0, "height": 5000},
             {"id": 102, "name": "第2层", "bottomElevation": 5000, "height": 3600})",
          {"基础层 -1500 1500", "首层 0 5000", "第2层 5000 3600", "第3层 8600 3600"}},
@@ -343,6 +356,9 @@ TEST_F(ExchangeTest, AFaultyModelLeavesTheProjectAsItWas)
         {R"([1, 2])", "no object"},
         {R"({"floors": {}})", "\"floors\" is no array"},
         {R"({"floors": [{"id": 101, "name": "x", "bottomElevation": 0, "height": 0}]})", "\"height\""},
+        // So far up that the heights of the storeys above would be lost in adding them.
+        {R"({"floors": [{"id": 101, "name": "x", "bottomElevation": 1e300, "height": 1}]})",
+         "\"bottomElevation\" lies beyond a thousand kilometres"},
         {R"({"floors": [{"id": 7, "name": "x", "bottomElevation": 0, "height": 1},
                         {"id": 7, "name": "y", "bottomElevation": 1, "height": 1}]})",
          "there twice"},

@@ -496,6 +496,22 @@ TEST_F(StoreyMembersTest, AStoreyIsNotLoweredBelowTheTopOfAMemberThatStays)
     const QStringList beams = levelsOf("首层", TElementType::Beam);
     EXPECT_TRUE(beams.contains("2000 2400"));
     EXPECT_TRUE(beams.contains("1700 2400")) << "the deepest beams at the top went down with it";
+    undo();
+
+    // A column of 首层 that ends halfway up 第2层, which runs from 4200 to 7800, in a plan of its own.
+    {
+        host::ModelBuilder builder(service()->model());
+        const IHXVElementDrawObj* column =
+            builder.addColumn(builder.addElement(floorNamed("首层"), TElementType::Column, "KZ9",
+                                                 {{u"SectionWidth", 300}, {u"SectionHeight", 300}}),
+                              QPointF(100000, 0));
+        column->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", 6000);
+    }
+    const QStringList withColumn = this->levels();
+    editInWindow(
+        [](QTableWidget* table) { table->item(rowOf(table, "第2层"), 2)->setData(Qt::EditRole, 1500); });
+    EXPECT_THAT(user.takeSeen(), ElementsAre("第2层的层高不能小于1800，否则不随层顶移动的构件将高出层顶"));
+    EXPECT_EQ(this->levels(), withColumn);
 }
 
 TEST_F(StoreyMembersTest, AColumnStandingHalfwayUpIsNotTurnedUpsideDown)

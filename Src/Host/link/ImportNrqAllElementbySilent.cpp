@@ -11,9 +11,6 @@
 
 namespace {
 
-/// A base closer than half a millimetre to the top below it stands on it.
-constexpr double kLevelTolerance = 0.5;
-
 /// Why a file was refused: in English for the log, and in the user's words for the BIM host.
 struct Refusal
 {
@@ -35,14 +32,15 @@ public:
     {
     }
 
-    /// Works out where each storey of the file stands, without writing: in each region that the file
-    /// touches the storeys follow each other from the lowest up, as the floor settings keep them, and a floor
-    /// that the project lacks goes on top of the others or below them. The file's base of the lowest storey
-    /// of a region is taken; the base of a storey above must be the top of the one below. Gives the reason
-    /// when the file's elevations cannot be taken so.
+    /// Works out where each storey stands, without writing: in each region that the file touches the storeys
+    /// follow each other from the lowest up, as the floor settings keep them. The file's base of the lowest
+    /// storey of a region is taken; the base of a storey above must be the top of the one below. A floor that
+    /// the project lacks joins the first region: on its top, under its base, or between two storeys where it
+    /// starts at the top of one, which takes those above it up. Gives the reason when the file's elevations
+    /// cannot be taken so.
     std::optional<Refusal> placeFloors(const host::NrqModel& file)
     {
-        QHash<qint64, const host::NrqFloor*> described; // by own id
+        Described described;
         std::vector<const host::NrqFloor*> added;
         for (const host::NrqFloor& floor : file.floors) {
             if (const IHXVFloor* own = m_model.findFloor(m_floorRelations.findTDRID(floor.id)))
@@ -50,80 +48,24 @@ public:
             else
                 added.push_back(&floor);
         }
-        const auto nameOf = [&](const IHXVFloor* floor) {
-            const host::NrqFloor* named = described.value(floor->id());
-            return named ? named->name : floor->name();
-        };
-
-        // The region that new floors join, from the bottom up.
-        const qint64 newRegion = added.empty() ? -1 : m_model.table(u"Region").GetPropRecord().id();
-        std::optional<std::pair<double, double>> span; // of that region
-        QString lowest, highest;                       // their names
-        for (const HXVFloorList& list : HXVFloorList::listsOf(&m_model)) {
-            const QList<IHXVFloor*>& floors = list.floors();
-            const bool touched = list.ownerId() == newRegion
-                                 || std::any_of(floors.begin(), floors.end(),
-                                                [&](auto* floor) { return described.contains(floor->id()); });
-            if (!touched || floors.isEmpty())
-                continue;
-            const host::NrqFloor* first = described.value(floors.front()->id());
-            double base = first ? first->bottomElevation : floors.front()->bottomElevation();
-            for (int i = 0; i < floors.size(); ++i) {
-                const host::NrqFloor* named = described.value(floors[i]->id());
-                if (named && i > 0 && std::abs(named->bottomElevation - base) > kLevelTolerance)
-                    return Refusal{
-                        QStringLiteral("the storey %1 would start at %2, where %3 below it ends at %4")
-                            .arg(named->name, QString::number(named->bottomElevation), nameOf(floors[i - 1]),
-                                 QString::number(base)),
-                        QStringLiteral("%1的底标高%2与其下%3的层顶%4不符")
-                            .arg(named->name, QString::number(named->bottomElevation), nameOf(floors[i - 1]),
-                                 QString::number(base))};
-                m_bases.insert(floors[i]->id(), base);
-                base += (named ? named->height : floors[i]->height()) * floors[i]->standardCount();
-            }
-            if (list.ownerId() == newRegion) {
-                span = {m_bases.value(floors.front()->id()), base};
-                lowest = nameOf(floors.front());
-                highest = nameOf(floors.back());
-            }
-        }
-
-        // New floors, each on top of the region, from the bottom up, or below it, from the top down.
         std::stable_sort(added.begin(), added.end(), [](const host::NrqFloor* a, const host::NrqFloor* b) {
             return a->bottomElevation < b->bottomElevation;
         });
-        std::vector<const host::NrqFloor*> rest;
-        for (const host::NrqFloor* floor : added) {
-            if (!span) {
-                span = {floor->bottomElevation, floor->bottomElevation};
-                lowest = floor->name;
-            } else if (std::abs(floor->bottomElevation - span->second) > kLevelTolerance) {
-                rest.push_back(floor);
+
+        const qint64 newRegion = added.empty() ? -1 : m_model.table(u"Region").GetPropRecord().id();
+        bool joined = added.empty();
+        for (const HXVFloorList& list : HXVFloorList::listsOf(&m_model)) {
+            const QList<IHXVFloor*>& floors = list.floors();
+            const bool joins = list.ownerId() == newRegion;
+            if (!joins && std::none_of(floors.begin(), floors.end(), [&](const IHXVFloor* floor) {
+                    return described.contains(floor->id());
+                }))
                 continue;
-            }
-            m_newBases.insert(floor->id, span->second);
-            span->second += floor->height;
-            highest = floor->name;
+            joined = joined || joins;
+            if (auto refusal = stack(floors, described, joins ? added : std::vector<const host::NrqFloor*>()))
+                return refusal;
         }
-        for (auto floor = rest.rbegin(); floor != rest.rend(); ++floor) {
-            const double bottom = (*floor)->bottomElevation;
-            const double top = bottom + (*floor)->height;
-            if (std::abs(top - span->first) > kLevelTolerance) {
-                const QString name = (*floor)->name;
-                return Refusal{
-                    QStringLiteral("the new storey %1 from %2 to %3 stands neither on the top of %4 at %5 "
-                                   "nor under the base of %6 at %7")
-                        .arg(name, QString::number(bottom), QString::number(top), highest,
-                             QString::number(span->second), lowest, QString::number(span->first)),
-                    QStringLiteral("新楼层%1的标高%2至%3既不接在%4的层顶%5之上，也不接在%6的底标高%7之下")
-                        .arg(name, QString::number(bottom), QString::number(top), highest,
-                             QString::number(span->second), lowest, QString::number(span->first))};
-            }
-            span->first -= (*floor)->height;
-            m_newBases.insert((*floor)->id, span->first);
-            lowest = (*floor)->name;
-        }
-        return std::nullopt;
+        return joined ? std::nullopt : stack({}, described, added);
     }
 
     /// Gives the storeys that the file makes higher or lower their heights, with the members at their tops
@@ -203,6 +145,84 @@ public:
     }
 
 private:
+    using Described = QHash<qint64, const host::NrqFloor*>; ///< the file's floors, by their own ids
+
+    /// Stacks the storeys of one region and the new floors that join it, which come sorted from the bottom
+    /// up.
+    std::optional<Refusal> stack(const QList<IHXVFloor*>& floors, const Described& described,
+                                 const std::vector<const host::NrqFloor*>& joining)
+    {
+        const auto nameOf = [&](const IHXVFloor* floor) {
+            const host::NrqFloor* named = described.value(floor->id());
+            return named ? named->name : floor->name();
+        };
+        const auto at = [](double elevation, double level) {
+            return std::abs(elevation - level) <= host::kLevelTolerance;
+        };
+
+        double base = joining.empty() ? 0 : joining.front()->bottomElevation;
+        if (!floors.isEmpty()) {
+            const host::NrqFloor* first = described.value(floors.front()->id());
+            base = first ? first->bottomElevation : floors.front()->bottomElevation();
+        }
+        const double lowest = base;
+        // New floors that start below the lowest storey go under it; the others where they start.
+        const auto under = std::find_if(joining.begin(), joining.end(), [&](const host::NrqFloor* floor) {
+            return floor->bottomElevation >= lowest - host::kLevelTolerance;
+        });
+        auto next = under;
+        QString below; // the name of the storey that ends at the base
+        const auto placeNewFloors = [&] {
+            for (; next != joining.end() && at((*next)->bottomElevation, base); ++next) {
+                m_newBases.insert((*next)->id, base);
+                base += (*next)->height;
+                below = (*next)->name;
+            }
+        };
+
+        for (int i = 0; i < floors.size(); ++i) {
+            if (i > 0)
+                placeNewFloors();
+            const host::NrqFloor* named = described.value(floors[i]->id());
+            if (named && i > 0 && !at(named->bottomElevation, base))
+                return Refusal{
+                    QStringLiteral("the storey %1 would start at %2, where %3 below it ends at %4")
+                        .arg(named->name, elevation(named->bottomElevation), below, elevation(base)),
+                    QStringLiteral("%1的底标高%2与其下%3的层顶%4不符")
+                        .arg(named->name, elevation(named->bottomElevation), below, elevation(base))};
+            m_bases.insert(floors[i]->id(), base);
+            base += (named ? named->height : floors[i]->height()) * floors[i]->standardCount();
+            below = nameOf(floors[i]);
+        }
+        placeNewFloors();
+
+        double bottom = lowest;
+        for (auto floor = std::make_reverse_iterator(under); floor != joining.rend() && next == joining.end();
+             ++floor) {
+            if (!at((*floor)->bottomElevation + (*floor)->height, bottom)) {
+                next = std::prev(floor.base());
+                break;
+            }
+            bottom -= (*floor)->height;
+            m_newBases.insert((*floor)->id, bottom);
+        }
+        if (next == joining.end())
+            return std::nullopt;
+        const host::NrqFloor& stray = **next;
+        const QString from = elevation(stray.bottomElevation);
+        const QString to = elevation(stray.bottomElevation + stray.height);
+        const QString lowestName = floors.isEmpty() ? joining.front()->name : nameOf(floors.front());
+        return Refusal{
+            QStringLiteral("the new storey %1 from %2 to %3 overlaps the others or leaves a gap: it "
+                           "must start at the top of a storey or end at the base of %4 at %5")
+                .arg(stray.name, from, to, lowestName, elevation(lowest)),
+            QStringLiteral("新楼层%1的标高%2至%3与其他楼层重叠或脱开，须始于某层的层顶或止于%4的底标高%5")
+                .arg(stray.name, from, to, lowestName, elevation(lowest))};
+    }
+
+    /// Elevations in reasons as they are typed, however large.
+    static QString elevation(double value) { return QString::number(value, 'g', 12); }
+
     IHXVElementDrawObj* add(const IHXVElement* element, host::NrqGeometry geometry, const QPolygonF& points)
     {
         switch (geometry) {

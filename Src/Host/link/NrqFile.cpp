@@ -97,11 +97,15 @@ public:
         return id.value_or(-1);
     }
 
+    /// A length in millimetres: one beyond a thousand kilometres would swallow the others when added up.
     double number(const QJsonObject& entry, const char* key, bool positive)
     {
+        constexpr double kFarthest = 1e9;
         const std::optional<double> number = numberOf(entry.value(key));
         if (!number || (positive && *number <= 0))
             fail(QString("\"%1\" is no%2 number").arg(key, positive ? " positive" : ""));
+        else if (std::abs(*number) > kFarthest)
+            fail(QString("\"%1\" lies beyond a thousand kilometres").arg(key));
         return number.value_or(0);
     }
 

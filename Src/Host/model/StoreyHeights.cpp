@@ -7,9 +7,6 @@
 namespace host {
 namespace {
 
-/// An offset closer than half a millimetre to a level counts as at it.
-constexpr double kLevelTolerance = 0.5;
-
 bool isAt(double offset, double level)
 {
     return std::abs(offset - level) <= kLevelTolerance;
@@ -122,19 +119,19 @@ public:
                 shift(shape, rise); // stands on the top
             } else if (isUpright(type)) {
                 if (!followTopAbove(storeys, index, shape, top))
-                    stay(storey, top);
+                    stay(storeys, index, top);
             } else if (isBeamOrSlab(type)) {
                 if (isAt(top, height) || top > bandFoot + kLevelTolerance)
                     hang(storey, shape, foot);
                 else
-                    stay(storey, top);
+                    stay(storeys, index, top);
             } else if (isAt(top, height)) {
                 if (foot <= kLevelTolerance)
                     stretch(shape, storey.newHeight);
                 else
                     hang(storey, shape, foot);
             } else {
-                stay(storey, top);
+                stay(storeys, index, top);
             }
         }
     }
@@ -175,13 +172,22 @@ private:
         shift(shape, storey.newHeight - storey.oldHeight);
     }
 
-    /// Keeps its place, such as a lintel: one that stood within the storey may not come to reach above its
-    /// new top. A column that already went on through the top stays as it was.
-    void stay(const Storey& storey, double top)
+    /// Keeps its place, such as a lintel or a column that ends halfway up: it may not come to reach above the
+    /// new top of the storey in which it ends, its own or, for a column that goes on through the top, one
+    /// above.
+    void stay(const std::vector<Storey>& storeys, size_t index, double top)
     {
-        if (storey.changes() && top <= storey.oldHeight + kLevelTolerance
-            && top > storey.newHeight + kLevelTolerance)
-            refuse({storey.floor, std::ceil(top - kLevelTolerance), TooLowStorey::StaysAboveTop});
+        const Storey& own = storeys[index];
+        for (size_t at = index; at < storeys.size(); ++at) {
+            const Storey& ending = storeys[at];
+            if (own.oldBase + top > ending.oldTop() + kLevelTolerance)
+                continue;
+            const double newTop = own.newBase + top;
+            if (newTop > ending.newTop() + kLevelTolerance)
+                refuse({ending.floor, std::ceil(newTop - ending.newBase - kLevelTolerance),
+                        TooLowStorey::StaysAboveTop});
+            return;
+        }
     }
 
     /// A column or wall whose top stood at the top of its storey or of one above follows that top, which

@@ -12,6 +12,9 @@
 
 namespace host {
 
+/// An elevation closer than half a millimetre to a level counts as at it.
+constexpr double kLevelTolerance = 0.5;
+
 /// New heights of storeys, by the id of their floor.
 using StoreyHeights = QHash<qint64, double>;
 

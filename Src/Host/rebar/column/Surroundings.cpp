@@ -1,6 +1,7 @@
 // What lies above and below a column: other columns, beams and foundations.
 
 #include "Columns.h"
+#include "Host/model/StoreyHeights.h"
 
 using namespace host;
 
@@ -60,8 +61,15 @@ int valueOf(IHXVElementDrawObj* column, QStringView property, Read readFromModel
     return std::max(TDRColumnAutoCalcValue::lengthOf(isUnread ? readFromModel() : stored), 0);
 }
 
-/// A column's top closer than half a millimetre to a storey's counts as at it.
-constexpr double kTopTolerance = 0.5;
+qint64 regionOf(Model& model, const IHXVFloor* floor)
+{
+    return model.table(u"Floor").FindByID(floor->id()).getInt64(u"RegionID", -1);
+}
+
+double topOf(const IHXVFloor* floor)
+{
+    return floor->bottomElevation() + floor->height() * floor->standardCount();
+}
 
 /// The storey in which the column ends: its own, or, for one that goes on through the top, the storey above
 /// whose top it reaches. What lies above the column, the beams it meets and the column it carries, is there.
@@ -69,17 +77,14 @@ IHXVFloor* storeyOfTop(const IHXVElementDrawObj* column)
 {
     IHXVFloor* own = column->floor();
     const double top = DrawObj::of(column).topElevation();
-    if (!own || top <= own->bottomElevation() + own->height() + kTopTolerance)
+    if (!own || top <= topOf(own) + kLevelTolerance)
         return own;
     Model& model = Model::of(column);
-    const auto regionOf = [&](const IHXVFloor* floor) {
-        return model.table(u"Floor").FindByID(floor->id()).getInt64(u"RegionID", -1);
-    };
-    const qint64 region = regionOf(own);
+    const qint64 region = regionOf(model, own);
     const QList<IHXVFloor*> floors = model.floors();
     for (int index = floors.indexOf(own) + 1; index < floors.size(); ++index) {
         IHXVFloor* above = floors[index];
-        if (regionOf(above) == region && top <= above->bottomElevation() + above->height() + kTopTolerance)
+        if (regionOf(model, above) == region && top <= topOf(above) + kLevelTolerance)
             return above;
     }
     return own;
@@ -116,7 +121,31 @@ QList<IHXVElementDrawObj*> TDRColumnCommon::findUpperColumn(const IHXVElementDra
 
 QList<IHXVElementDrawObj*> TDRColumnCommon::findDownColumn(const IHXVElementDrawObj* column)
 {
-    return neighbours(column, column->floor(), -1);
+    const QList<IHXVElementDrawObj*> below = neighbours(column, column->floor(), -1);
+    if (!below.isEmpty() || !column->floor())
+        return below;
+    // Where the floor below has no column at the place, one from further down may go on through it, and end
+    // where this one stands.
+    Model& model = Model::of(column);
+    const IHXVFloor* floorBelow = floorAbove(model, column->floorId(), -1);
+    if (!floorBelow)
+        return {};
+    const qint64 region = regionOf(model, floorBelow);
+    for (int storeys = 2; const IHXVFloor* lower = floorAbove(model, column->floorId(), -storeys);
+         ++storeys) {
+        if (regionOf(model, lower) != region)
+            continue;
+        QList<IHXVElementDrawObj*> reaching = columnsIn(model, lower, footprintOf(column));
+        if (reaching.isEmpty())
+            continue;
+        reaching.erase(std::remove_if(reaching.begin(), reaching.end(),
+                                      [&](const IHXVElementDrawObj* candidate) {
+                                          return storeyOfTop(candidate) != floorBelow;
+                                      }),
+                       reaching.end());
+        return reaching;
+    }
+    return {};
 }
 
 IHXVElementDrawObj* TDRColumnCommon::checkIsSameColumn(const QList<IHXVElementDrawObj*>& candidates,
