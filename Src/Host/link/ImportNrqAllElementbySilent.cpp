@@ -289,13 +289,24 @@ QString lackingTable(IHXVModel* model, const host::NrqModel& file)
     return {};
 }
 
-/// What each harm of a storey too low does, for the log.
-constexpr const char* kTooLowInEnglish[] = {
-    "the members hung from the top of %1 would reach below its base under a height of less than %2",
-    "a column or wall standing halfway up %1 would have its top at or below its foot under a height of "
-    "less than %2",
-    "a member that keeps its place in %1 would reach above its top under a height of less than %2",
-};
+/// What a storey too low would do, for the log.
+QString inEnglish(const host::TooLowStorey& tooLow)
+{
+    const char* harm = "";
+    switch (tooLow.harm) {
+    case host::TooLowStorey::HungBelowBase:
+        harm = "the members hung from the top of %1 would reach below its base";
+        break;
+    case host::TooLowStorey::StandsUpsideDown:
+        harm = "a column or wall standing halfway up %1 would have its top at or below its foot";
+        break;
+    case host::TooLowStorey::StaysAboveTop:
+        harm = "a member that keeps its place in %1 would reach above its top";
+        break;
+    }
+    return QString(harm).arg(tooLow.floor->name())
+           + QStringLiteral(" under a height of less than %1").arg(QString::number(tooLow.lowestHeight));
+}
 
 } // namespace
 
@@ -331,9 +342,7 @@ bool ImportNrqAllElementbySilent(IHXVService* service, const QString& path, QLis
         NrqImport import(model);
         std::optional<Refusal> refusal = import.placeFloors(*file);
         if (const auto tooLow = refusal ? std::nullopt : import.setStoreyHeights(*file))
-            refusal = Refusal{QString(kTooLowInEnglish[tooLow->harm])
-                                  .arg(tooLow->floor->name(), QString::number(tooLow->lowestHeight)),
-                              tooLow->text()};
+            refusal = Refusal{inEnglish(*tooLow), tooLow->text()};
         if (refusal) {
             qWarning().noquote() << "The model exchange file" << printable(path)
                                  << "was not imported:" << printable(refusal->log);
