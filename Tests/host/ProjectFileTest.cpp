@@ -17,6 +17,7 @@
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -579,7 +580,8 @@ TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreSti
     const auto forget = qScopeGuard([&] { settings.setValue("path", ""); });
     const auto crashInChosenFolder = [&] {
         crashDuring([&](const auto& ready) {
-            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            auto projectFile =
+                createProjectFile(host::chosenWorkFolderRoot() + '/' + QUuid::createUuid().toString(), true);
             ASSERT_TRUE(projectFile->unpack(file, true));
             HXVService service(createProject(std::move(projectFile)));
             columnsOf(service)[0]->setLocked(true);
@@ -992,7 +994,7 @@ TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
     // Outside the temporary folder, where every folder is made private anyway.
     const QString elsewhere = QFileInfo(workFolder()).path() + "/Chosen";
     const ChosenFolder chosen(elsewhere);
-    for (const QString& root : {workFolder(), elsewhere}) {
+    for (const QString& root : {workFolder(), host::chosenWorkFolderRoot()}) {
         const QString folder = root + '/' + QUuid::createUuid().toString();
         ASSERT_TRUE(forceDirectories(folder));
         struct stat status = {};
@@ -1070,34 +1072,95 @@ TEST_F(ProjectFileTest, TheChosenFolderIsSweptByTheRuleOfWorkAndOnlyWhileItIsThe
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
     const ChosenFolder chosen(path("Chosen"));
+    const QString own = host::chosenWorkFolderRoot();
     const auto leaveAFolder = [&] {
         crashDuring([&](const auto& ready) {
             atSystemCall(
                 SystemCall::MakeFolder, Moment::After,
-                [&](const QString& made) { return QFileInfo(made).path() == path("Chosen"); },
+                [&](const QString& made) { return QFileInfo(made).path() == own; },
                 [&] {
                     ready();
                     pause();
                 });
-            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            auto projectFile = createProjectFile(own + '/' + QUuid::createUuid().toString(), true);
             std::ignore = projectFile->unpack(file, true);
         });
-        return QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     };
 
     ASSERT_EQ(leaveAFolder().size(), 1);
-    const QString theirs = path("Chosen/") + QUuid::createUuid().toString();
+    const QString theirs = own + '/' + QUuid::createUuid().toString();
     ASSERT_TRUE(QDir().mkpath(theirs));
     giveAway(theirs);
     EXPECT_TRUE(openProject(next));
-    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(theirs).fileName()});
 
     // Nor a folder that another user has.
     ASSERT_EQ(leaveAFolder().size(), 2);
     giveAway(path("Chosen"));
     EXPECT_TRUE(openProject(next));
-    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(ProjectFileTest, WhatElseTheChosenFolderHoldsIsNeverTakenForAWorkFolder)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const ChosenFolder chosen(path("Chosen"));
+    // Another program's folder, named as work folders are, with the user's documents in it.
+    const QString others = path("Chosen/") + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(others));
+    for (const char* name : {"a.docx", "b.docx"})
+        writeFile(others + '/' + name, "the user's");
+    const auto openInChosenFolder = [&] {
+        auto projectFile =
+            createProjectFile(host::chosenWorkFolderRoot() + '/' + QUuid::createUuid().toString(), true);
+        return projectFile->unpack(file, true)
+                   ? std::make_unique<HXVService>(createProject(std::move(projectFile)))
+                   : nullptr;
+    };
+
+    crashDuring([&](const auto& ready) {
+        const auto service = openInChosenFolder();
+        ready();
+        pause();
+    });
+    ASSERT_THAT(QDir(host::chosenWorkFolderRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                testing::Not(IsEmpty()));
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(openInChosenFolder());
+    EXPECT_THAT(QDir(host::chosenWorkFolderRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_EQ(QDir(others).entryList(QDir::Files), QStringList({"a.docx", "b.docx"}));
+    EXPECT_THAT(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                UnorderedElementsAre(QFileInfo(others).fileName(), host::kOwnWorkFolderName));
+}
+
+TEST_F(ProjectFileTest, NobodyElseCanPutHisOwnInThePlaceOfALiveWorkFolder)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QByteArray saved = contentsOf(file);
+    const ChosenFolder chosen(path("Chosen"));
+    // As under the common umask 002, where the group may write into the chosen folder.
+    QFile::setPermissions(path("Chosen"), QFile::permissions(path("Chosen")) | QFile::WriteGroup);
+    const QString own = host::chosenWorkFolderRoot();
+    auto projectFile = createProjectFile(own + '/' + QUuid::createUuid().toString(), true);
+    ASSERT_TRUE(projectFile->unpack(file, true));
+    const QString live = projectFile->workFolder();
+    HXVService service(createProject(std::move(projectFile)));
+    columnsOf(service)[0]->setLocked(true);
+    QCoreApplication::processEvents();
+
+    // A member of the group renames the program's folder away and puts his own, with forged data, in its
+    // place.
+    ASSERT_TRUE(QDir().rename(own, path("Chosen/moved")));
+    ASSERT_TRUE(QDir().mkpath(live));
+    writeFile(live + "ProjectData.ZVS", "forged");
+    for (const QString& forged : {own, live, live + "ProjectData.ZVS"})
+        giveAway(forged);
+
+    const HXVResult r = HXVProjectUtils::save(service.project());
+    EXPECT_FALSE(r) << r.reason();
+    EXPECT_EQ(contentsOf(file), saved);
 }
 
 TEST_F(ProjectFileTest, CrashDataOfAnotherUserAreNeitherOfferedNorRemoved)

@@ -346,7 +346,7 @@ TEST_F(LifecycleTest, WithoutAWorkFolderTheUserIsAskedForAPlaceUntilTheyGiveUp)
     QDir(path("")).mkdir("Elsewhere");
     user.files = QStringList{path("Elsewhere")};
     ASSERT_TRUE(projects()->openProject(file));
-    EXPECT_TRUE(service()->project()->projectFile()->workFolder().startsWith(path("Elsewhere/{")));
+    EXPECT_TRUE(service()->project()->projectFile()->workFolder().startsWith(path("Elsewhere/TDR-Work/{")));
     EXPECT_EQ(settings.value("path").toString(), path("Elsewhere/"));
     settings.setValue("path", "");
 }

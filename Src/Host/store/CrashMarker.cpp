@@ -56,13 +56,15 @@ bool isFolderOfThisUser(const QString& folder)
            && ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
-/// Where work folders are made, by their real paths: "Work", or the folder that the user has chosen for them
-/// when that could not be written. A chosen folder may be shared, and is trusted only when it is the user's
-/// own.
+/// Where work folders are made, by their real paths: "Work", or the program's own folder in the folder that
+/// the user has chosen for them when that could not be written. A chosen folder may be shared, and is trusted
+/// only when it is the user's own and the program's folder in it the user's alone; nothing else that stands
+/// in it is ever taken for a work folder.
 QStringList workFolderRoots()
 {
     QStringList roots{resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))};
-    if (const QString chosen = chosenWorkFolderRoot(); !chosen.isEmpty() && isFolderOfThisUser(chosen))
+    if (const QString chosen = chosenWorkFolderRoot();
+        !chosen.isEmpty() && isFolderOfThisUser(QFileInfo(chosen).path()) && isPrivateFolder(chosen))
         roots << chosen;
     return roots;
 }

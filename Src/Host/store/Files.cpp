@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "KSTW_p.h"
 #include "host/HXVCore.h"
 
 #include <QCryptographicHash>
@@ -79,15 +80,42 @@ bool makeFolders(const QString& path)
                        [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
 }
 
-/// A work folder is named by a UUID, right in "Work" or in the folder that the user chose instead.
+/// The path with links resolved up to its last name, which is taken as it stands.
+QString resolvedFolderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return host::resolvedPath(info.path()) + '/' + info.fileName();
+}
+
+bool isChosenWorkFolderRoot(const QString& folder)
+{
+    const QString chosen = host::chosenWorkFolderRoot();
+    return !chosen.isEmpty() && resolvedFolderOf(folder) == chosen;
+}
+
+/// A work folder is named by a UUID, right in "Work" or in the program's own folder in the folder that the
+/// user chose instead.
 bool isWorkFolderPath(const QString& path)
 {
     const QFileInfo info(path);
     if (!host::isWorkFolderName(info.fileName()))
         return false;
-    const QString root = host::resolvedPath(info.path());
-    return root == host::resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))
-           || root == host::chosenWorkFolderRoot();
+    return host::resolvedPath(info.path())
+               == host::resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))
+           || isChosenWorkFolderRoot(info.path());
+}
+
+/// The program's own folder in a folder that others may share: made by it, no link, and the user's alone.
+bool makeOwnFolder(const QString& folder)
+{
+    if (isCut(folder) || !makeFolders(QFileInfo(folder).path()))
+        return false;
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name, S_IRWXU);
+    const bool own = host::isPrivateFolder(folder);
+    if (!own)
+        qCWarning(host::lcStore) << "No work folders in" << folder << "since it is not this user's alone";
+    return own;
 }
 
 /// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
@@ -155,7 +183,7 @@ bool forceDirectories(const QString& folder)
     // An open clears what it finds unlocked in "Work". So a work folder is made while no clearing can run,
     // and is locked before that can run again.
     const QString work = QFileInfo(path).path();
-    if (!makeFolders(work))
+    if (!(isChosenWorkFolderRoot(work) ? makeOwnFolder(work) : makeFolders(work)))
         return false;
     const host::FileLock making(work, host::FileLock::Shared);
     if (!makePrivateFolder(path))
@@ -209,6 +237,20 @@ QString printableLines(const QString& text)
 }
 
 namespace host {
+
+bool isPrivateFolder(const QString& folder)
+{
+    const int descriptor =
+        isCut(folder) ? -1
+                      : ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status = {};
+    const bool own = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
+                     && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    ::close(descriptor);
+    return own;
+}
 
 bool isWorkFolderName(const QString& name)
 {
@@ -308,7 +350,9 @@ QString chosenWorkFolderRoot()
     const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
                                    .arg(app->productCode(), app->productVersion()));
     const QString chosen = settings.value("path").toString();
-    return chosen.isEmpty() ? QString() : resolvedPath(QDir::cleanPath(QDir(chosen).absolutePath()));
+    return chosen.isEmpty()
+               ? QString()
+               : resolvedPath(QDir::cleanPath(QDir(chosen).absolutePath())) + '/' + kOwnWorkFolderName;
 }
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -336,6 +380,16 @@ FileLock::FileLock(const QString& path, Kind kind)
         result = ::flock(m_descriptor, kind == Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     m_state = result == 0 ? Held : errno == EWOULDBLOCK ? Taken : Unavailable;
+}
+
+bool FileLock::isReplacedAt(const QString& path) const
+{
+    struct stat locked = {};
+    struct stat standing = {};
+    if (m_descriptor < 0 || ::fstat(m_descriptor, &locked) != 0)
+        return false;
+    return isCut(path) || ::stat(QFile::encodeName(path), &standing) != 0 || standing.st_dev != locked.st_dev
+           || standing.st_ino != locked.st_ino;
 }
 
 FileLock::~FileLock()

@@ -45,9 +45,16 @@ bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayG
 /// The file that holds the settings.
 QString settingsFilePath();
 
-/// The folder that the user chose for work folders when "Work" could not be made, by its real path; empty
-/// when none was chosen.
+/// Where work folders go in the folder that the user chose for them, so that what else that folder holds is
+/// never taken for one. The project utilities make them there under the same name.
+constexpr char kOwnWorkFolderName[] = "TDR-Work";
+
+/// The program's own folder in the folder that the user chose for work folders when "Work" could not be made,
+/// by the real path of the chosen folder; empty when none was chosen.
 QString chosenWorkFolderRoot();
+
+/// Whether the folder is no link, is this user's, and nobody else may enter it.
+bool isPrivateFolder(const QString& folder);
 
 /// Whether the name is one that a work folder is given: a UUID in braces, and nothing more.
 bool isWorkFolderName(const QString& name);
@@ -75,6 +82,9 @@ public:
     /// Whether somebody else has the lock. A file system without locks counts as free, so that files on it
     /// can still be opened and saved.
     bool isTaken() const { return m_state == Taken; }
+    /// Whether the path names another object now than the one that was locked, as when somebody has put his
+    /// own in its place. False where nothing could be locked.
+    bool isReplacedAt(const QString& path) const;
 
 private:
     enum State { Held, Taken, Unavailable };

@@ -46,6 +46,13 @@ QString withSeparator(const QString& folder)
     return folder.endsWith('/') ? folder : folder + '/';
 }
 
+/// Where work folders go in the folder that the user chose: in a folder of the program's own, so that the
+/// clearing after a crash never takes what else the user keeps there for a work folder.
+QString workFoldersIn(const QString& chosen)
+{
+    return withSeparator(chosen) + "TDR-Work/";
+}
+
 bool userDeclinesRecovery()
 {
     return HXVMessageBox::question(g_pMainWindow, fileText("打开"),
@@ -94,7 +101,8 @@ QString TDRProjectFileUtils::createTempFolder(bool create, bool interactive)
     HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
                              .arg(app->productCode(), app->productVersion()));
     const QString stored = settings.value("path").toString();
-    QString root = withSeparator(QDir(stored.isEmpty() ? app->userDataPath() : stored).absolutePath());
+    QString root = stored.isEmpty() ? withSeparator(QDir(app->userDataPath()).absolutePath())
+                                    : workFoldersIn(QDir(stored).absolutePath());
     const QString name = QUuid::createUuid().toString() + '/';
 
     while (create && !forceDirectories(root + name)) {
@@ -104,8 +112,8 @@ QString TDRProjectFileUtils::createTempFolder(bool create, bool interactive)
                         : QString();
         if (chosen.isEmpty())
             return {};
-        root = withSeparator(chosen);
-        settings.setValue("path", root);
+        settings.setValue("path", withSeparator(chosen));
+        root = workFoldersIn(chosen);
     }
     return root + name;
 }
