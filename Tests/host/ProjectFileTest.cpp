@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -985,6 +987,33 @@ TEST_F(ProjectFileTest, AClosedProjectRemovesItsWorkFolderThroughNoLink)
                 QDir(work + name).removeRecursively();
         }
     }
+}
+
+TEST_F(ProjectFileTest, AWorkFolderOfAnyDepthGoesAtACloseUnderTheUsualLimitOfDescriptors)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    auto service = openProject(file);
+    ASSERT_TRUE(service);
+    const QString folder = service->project()->projectFile()->workFolder();
+    // Deeper than a path can name, so made step by step.
+    int level = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    for (int depth = 0; level >= 0 && depth < 2000; ++depth) {
+        const int below =
+            ::mkdirat(level, "d", 0700) == 0 ? ::openat(level, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(level);
+        level = below;
+    }
+    ASSERT_GE(level, 0);
+    ASSERT_EQ(::close(::openat(level, "data", O_WRONLY | O_CREAT, 0600)), 0);
+    ::close(level);
+
+    rlimit limit = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit usual = {1024, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &usual), 0);
+    service.reset();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)

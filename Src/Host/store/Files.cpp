@@ -118,36 +118,88 @@ bool makeOwnFolder(const QString& folder)
     return own;
 }
 
-/// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
-/// anything else is unlinked where it stands, so that a link goes and what it names stays.
-bool removeEntries(int folder)
+/// A folder on the way down in removeEntries(): who it is, its name in the one above, and what it holds.
+struct Level
 {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    std::vector<std::string> names;
+    size_t next = 0;
+    bool emptied = true;
+};
+
+/// Takes the folder as the next level down, with what it holds.
+void enter(std::vector<Level>& levels, int folder, const std::string& name)
+{
+    Level& level = levels.emplace_back();
+    level.name = name;
+    struct stat status = {};
+    if (::fstat(folder, &status) == 0) {
+        level.device = status.st_dev;
+        level.inode = status.st_ino;
+    }
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!entries) {
         if (listing >= 0)
             ::close(listing);
-        return false;
+        level.emptied = false;
+        return;
     }
-    std::vector<std::string> names;
     while (const dirent* entry = ::readdir(entries)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
+            level.names.emplace_back(entry->d_name);
     }
     ::closedir(entries);
+}
 
-    bool removed = true;
-    for (const std::string& name : names) {
-        if (const int child = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            child >= 0) {
-            removed = removeEntries(child) && removed;
-            ::close(child);
-            removed = ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && removed;
-        } else {
-            removed = ::unlinkat(folder, name.c_str(), 0) == 0 && removed;
+/// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
+/// anything else is unlinked where it stands, so that a link goes and what it names stays. Only the folder at
+/// hand is kept open, whatever the depth: the way back up is checked against the folder that was left, so
+/// that one moved meanwhile stops the removal.
+bool removeEntries(int folder)
+{
+    std::vector<Level> levels;
+    int current = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (current < 0)
+        return false;
+    enter(levels, current, {});
+    for (;;) {
+        Level& level = levels.back();
+        if (level.next < level.names.size()) {
+            const std::string& name = level.names[level.next++];
+            const int child =
+                ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0) {
+                level.emptied = ::unlinkat(current, name.c_str(), 0) == 0 && level.emptied;
+                continue;
+            }
+            ::close(current);
+            current = child;
+            enter(levels, current, name);
+            continue;
         }
+        const bool emptied = level.emptied;
+        const std::string name = level.name;
+        if (levels.size() == 1) {
+            ::close(current);
+            return emptied;
+        }
+        const int above = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(current);
+        levels.pop_back();
+        struct stat status = {};
+        if (above < 0 || ::fstat(above, &status) != 0 || status.st_dev != levels.back().device
+            || status.st_ino != levels.back().inode) {
+            if (above >= 0)
+                ::close(above);
+            return false;
+        }
+        current = above;
+        levels.back().emptied =
+            emptied && ::unlinkat(current, name.c_str(), AT_REMOVEDIR) == 0 && levels.back().emptied;
     }
-    return removed;
 }
 
 /// The work folders that this process has made, each locked until a project file takes the lock over.
