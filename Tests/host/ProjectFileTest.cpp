@@ -1192,6 +1192,33 @@ TEST_F(ProjectFileTest, NobodyElseCanPutHisOwnInThePlaceOfALiveWorkFolder)
     EXPECT_EQ(contentsOf(file), saved);
 }
 
+TEST_F(ProjectFileTest, OnlyTheUsersOwnMarkersInAFolderOfHisAloneAreTaken)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString markers = QDir::cleanPath(host::CrashMarker::defaultFolder());
+    struct stat made = {};
+    ASSERT_EQ(::stat(QFile::encodeName(markers), &made), 0);
+    EXPECT_EQ(made.st_mode & 0077, 0u) << "the program makes it the user's alone, whatever the umask";
+
+    const std::function<void()> others[] = {
+        [&] { giveAway(markers); },
+        [&] { ::chmod(QFile::encodeName(markers), 0775); },
+        [&] { ::chmod(QFile::encodeName(markers), 0777); },
+        [&] { giveAway(host::CrashMarker(file).path()); },
+    };
+    for (size_t i = 0; i < std::size(others); ++i) {
+        crashAfterAnEdit(file);
+        others[i]();
+        EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder())) << i;
+        EXPECT_FALSE(recoversTheEdit(file)) << i;
+        ASSERT_EQ(::chown(QFile::encodeName(markers), ::geteuid(), ::getegid()), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(markers), 0700), 0);
+    }
+    // What the folder keeps from then on is taken again.
+    crashAfterAnEdit(file);
+    EXPECT_TRUE(recoversTheEdit(file));
+}
+
 TEST_F(ProjectFileTest, CrashDataOfAnotherUserAreNeitherOfferedNorRemoved)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));

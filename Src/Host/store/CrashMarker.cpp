@@ -9,7 +9,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,40 @@ bool isMarkerName(const QString& name)
 {
     static const QRegularExpression marker("^[0-9a-f]{40}$");
     return marker.match(name).hasMatch();
+}
+
+/// The marker, when it is a file of this user and no link. Anybody else's is no marker of the user's project.
+std::optional<QByteArray> readMarker(const QString& path)
+{
+    constexpr qint64 kLargestMarker = 1 << 16;
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    const auto closing = qScopeGuard([&] { ::close(descriptor); });
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestMarker)
+        return std::nullopt;
+    if (status.st_uid != ::geteuid()) {
+        qCWarning(lcStore) << "Left alone, since it is a marker of another user:" << path;
+        return std::nullopt;
+    }
+    QByteArray bytes(int(status.st_size), Qt::Uninitialized);
+    return ::read(descriptor, bytes.data(), bytes.size()) == bytes.size() ? std::optional(bytes)
+                                                                          : std::nullopt;
+}
+
+/// Whether the markers in the folder can be only the user's: it is his, and nobody else may write into it.
+/// The folder may lie elsewhere, with a link at its name.
+bool isMarkerFolderOfThisUser(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status = {};
+    const bool own = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
+                     && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    ::close(descriptor);
+    return own;
 }
 
 /// Whether the path is a file of its own, and no link to one.
@@ -93,7 +129,7 @@ QStringList namedFolders(const QDir& markers)
     QStringList named;
     for (const QString& name : markers.entryList(QDir::Files)) {
         const QStringList lines =
-            QString::fromUtf8(readFile(markers.filePath(name)).value_or("")).split('\n');
+            QString::fromUtf8(readMarker(markers.filePath(name)).value_or("")).split('\n');
         if (isMarkerName(name) && lines.size() == LineCount)
             named << resolvedPath(QDir::cleanPath(lines[WorkFolder]));
     }
@@ -120,15 +156,16 @@ CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
     : m_projectPath(projectPath)
     , m_folder(folder)
 {
-    if (forceDirectories(folder))
+    if (forceDirectories(folder) && isMarkerFolderOfThisUser(folder))
         m_markerPath = folder + hashOf(resolvedPath(projectPath).toUtf8());
     else
-        qCWarning(lcStore) << "No crash recovery:" << folder << "is not a folder of this user";
+        qCWarning(lcStore) << "No crash recovery:" << folder
+                           << "is not a folder of this user that nobody else may write into";
 }
 
 QStringList CrashMarker::read() const
 {
-    const QStringList lines = QString::fromUtf8(readFile(m_markerPath).value_or("")).split('\n');
+    const QStringList lines = QString::fromUtf8(readMarker(m_markerPath).value_or("")).split('\n');
     return lines.size() == LineCount && isWorkFolderName(QDir(lines[WorkFolder]).dirName()) ? lines
                                                                                             : QStringList();
 }

@@ -69,11 +69,35 @@ QString temporaryPrefix(const QFileInfo& target)
     return ".tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16) + '-';
 }
 
+/// The program's data folder, which holds "Work", "AppData" and the crash markers.
+QString dataFolder()
+{
+    return QFileInfo(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())).path();
+}
+
 bool makeFolders(const QString& path)
 {
+    if (isCut(path))
+        return false;
     QString current = QDir::tempPath();
-    if (!path.startsWith(current + '/'))
-        return QDir().mkpath(path);
+    if (!path.startsWith(current + '/')) {
+        // What the program makes in its data folder is the user's alone, the data folder too; one that stands
+        // there already, or a link to one elsewhere, is taken as it is.
+        const QString data = dataFolder();
+        if (path != data && !path.startsWith(data + '/'))
+            return QDir().mkpath(path);
+        if (!QDir().mkpath(QFileInfo(data).path()))
+            return false;
+        const QStringList names = path.mid(data.size()).split('/', Qt::SkipEmptyParts);
+        current = data;
+        ::mkdir(QFile::encodeName(current), S_IRWXU);
+        return std::all_of(names.begin(), names.end(),
+                           [&](const QString& name) {
+                               ::mkdir(QFile::encodeName(current += '/' + name), S_IRWXU);
+                               return QFileInfo(current).isDir();
+                           })
+               && QFileInfo(current).isDir();
+    }
 
     const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
     return std::all_of(names.begin(), names.end(),
