@@ -3,6 +3,7 @@
 #include "Host/store/CrashMarker.h"
 #include "Host/store/Files.h"
 #include "Host/store/Records.h"
+#include "Host/store/SystemDatabases.h"
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
@@ -1033,7 +1034,20 @@ TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
     }
 }
 
-TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsName)
+TEST_F(ProjectFileTest, NoFolderIsMadeThroughOneThatAnotherUserPutAtItsName)
+{
+    const QString temporary = QDir::tempPath() + "/Export";
+    const QString work = workFolder() + '/' + QUuid::createUuid().toString();
+    for (const QString& planted : {temporary, work}) {
+        ASSERT_TRUE(QDir().mkpath(planted));
+        ::chmod(QFile::encodeName(planted), 0777);
+        giveAway(planted);
+    }
+    EXPECT_FALSE(forceDirectories(temporary + "/TDR/"));
+    EXPECT_FALSE(forceDirectories(work));
+}
+
+TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsNameButLeavesAFolderThere)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const QByteArray precious = contentsOf(writeProject(sample::gridBuilder(1, 3), "Precious.TDR4"));
@@ -1043,6 +1057,18 @@ TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsName)
     EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
     EXPECT_TRUE(recoversTheEdit(file));
     EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
+
+    // A folder is nothing that the program put there: it stays, and that file goes without recovery.
+    const QString folder = host::CrashMarker(file).path();
+    ASSERT_TRUE(QFile::remove(folder) || !QFileInfo::exists(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/notes", "the user's");
+    crashAfterAnEdit(file);
+    EXPECT_FALSE(recoversTheEdit(file));
+    EXPECT_EQ(contentsOf(folder + "/notes"), "the user's");
+    const auto service = openProject(file);
+    ASSERT_TRUE(service);
+    expectSuccess(HXVProjectUtils::save(service->project()));
 }
 
 TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
@@ -1094,6 +1120,34 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
         for (const QString& name : *names)
             EXPECT_TRUE(QFileInfo::exists(name)) << name;
     }
+}
+
+TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
+{
+    const QString appData = QDir::cleanPath(HXVAppInfo::gAppInfo()->appDataPath());
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(
+                SystemCall::MakeFolder, Moment::After,
+                [&](const QString& made) {
+                    return QFileInfo(made).path() == appData
+                           && QFileInfo(made).fileName().startsWith("build");
+                },
+                [&] {
+                    ready();
+                    pause();
+                });
+            std::ignore = host::installSystemDatabases();
+        },
+        0,
+        [&] {
+            const auto building = [&] { return QDir(appData).entryList({"build*"}, QDir::Dirs); };
+            ASSERT_EQ(building().size(), 1);
+            EXPECT_EQ(
+                QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}),
+                0);
+            EXPECT_EQ(building().size(), 1) << "the first start is still building there";
+        });
 }
 
 TEST_F(ProjectFileTest, TheChosenFolderIsSweptByTheRuleOfWorkAndOnlyWhileItIsTheUsers)
