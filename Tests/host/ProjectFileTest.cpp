@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -1080,12 +1081,15 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
     const auto temporary = [] {
         return ".tdr-0123456789abcdef-" + QUuid::createUuid().toString(QUuid::Id128);
     };
-    const QString left[] = {appData.filePath("build.Ab12Cd"), appData.filePath(temporary()),
-                            config.filePath("Settings.ini.Xy34Zw")};
-    const QString others[] = {appData.filePath("build.Others"), appData.filePath(temporary()),
-                              config.filePath("Settings.ini.Others")};
-    const QString kept[] = {appData.filePath("build.notes"), appData.filePath("builds"),
-                            config.filePath("Settings.ini.old")};
+    const QStringList left = {appData.filePath("build.Ab12Cd"), appData.filePath(temporary()),
+                              host::makeScratchFolderFor(host::settingsFilePath()) + "/Settings.ini"};
+    const QStringList others = {appData.filePath("build.Others"), appData.filePath(temporary()),
+                                host::makeScratchFolderFor(host::settingsFilePath())};
+    // A copy that the user made, and what the settings were written through before, which nothing tells
+    // apart from it.
+    const QStringList kept = {appData.filePath("build.notes"), appData.filePath("builds"),
+                              config.filePath("Settings.ini.old"), config.filePath("Settings.ini.backup"),
+                              config.filePath("Settings.ini.Xy34Zw")};
     for (const QString& name : {left[0], others[0]}) {
         ASSERT_TRUE(QDir().mkpath(name + "/inner"));
         writeFile(name + "/inner/ProjectData.ZVS", "half built");
@@ -1148,6 +1152,43 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
                 0);
             EXPECT_EQ(building().size(), 1) << "the first start is still building there";
         });
+}
+
+TEST_F(ProjectFileTest, AWriteOfTheSettingsWaitsForNoLockThatNobodyHolds)
+{
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\Test)");
+    settings.setValue("kept", 1);
+    const QString lock = host::settingsFilePath() + ".lock";
+    const QDir config = QFileInfo(host::settingsFilePath()).dir();
+    const auto scratch = [&] { return config.entryList({".tdr-*"}, QDir::AllEntries | QDir::Hidden); };
+    crashDuring([&](const auto& ready) {
+        atSystemCall(
+            SystemCall::Rename, Moment::Before,
+            [](const QString& target) { return target == host::resolvedPath(host::settingsFilePath()); },
+            [&] {
+                ready();
+                pause();
+            });
+        settings.setValue("lost", 2);
+    });
+    ASSERT_TRUE(QFileInfo::exists(lock)) << "of a process that is gone";
+    ASSERT_THAT(scratch(), testing::Not(IsEmpty()));
+    EXPECT_EQ(settings.value("kept"), 1);
+
+    for (const int round : {1, 2}) {
+        // One that names no process, as when its writer was killed before writing it.
+        if (round == 2)
+            writeFile(lock, "");
+        auto write = std::async(std::launch::async, [&] { settings.setValue("next", round); });
+        EXPECT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready) << round;
+        write.wait();
+        EXPECT_EQ(settings.value("next"), round);
+    }
+    EXPECT_EQ(settings.value("kept"), 1);
+
+    writeFile(lock, "");
+    host::clearWhatKilledStartsLeft();
+    EXPECT_THAT(scratch(), IsEmpty());
 }
 
 TEST_F(ProjectFileTest, TheChosenFolderIsSweptByTheRuleOfWorkAndOnlyWhileItIsTheUsers)

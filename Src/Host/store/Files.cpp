@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -379,10 +380,34 @@ void removeTemporariesOf(const QString& path)
     const QFileInfo info(resolvedPath(path));
     const QString prefix = temporaryPrefix(info);
     const QDir folder = info.dir();
-    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.size() == prefix.size() + 32)
+    for (const QString& name :
+         folder.entryList({prefix + '*'}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System)) {
+        if (name.size() != prefix.size() + 32)
+            continue;
+        if (QFileInfo(folder.filePath(name)).isDir())
+            removeFolderOfThisUser(folder.filePath(name));
+        else
             removeFileOfThisUser(folder.filePath(name));
     }
+}
+
+QString makeScratchFolderFor(const QString& path)
+{
+    const QFileInfo info(resolvedPath(path));
+    const QString folder =
+        info.path() + '/' + temporaryPrefix(info) + QUuid::createUuid().toString(QUuid::Id128);
+    return !isCut(folder) && ::mkdir(QFile::encodeName(folder), S_IRWXU) == 0 ? folder : QString();
+}
+
+void removeLockOfNobody(const QString& path)
+{
+    QLockFile lock(path);
+    qint64 process = 0;
+    QString hostName;
+    QString application;
+    // Qt takes such a lock for stale only once it is half a minute old.
+    if (QFileInfo::exists(path) && !lock.getLockInfo(&process, &hostName, &application))
+        lock.removeStaleLockFile();
 }
 
 void removeFileOfThisUser(const QString& path)

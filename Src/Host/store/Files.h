@@ -26,8 +26,16 @@ HXVResult writeFileSafely(const QString& path, const QByteArray& bytes,
                           LinkAtName atLink = LinkAtName::Follow);
 
 /// Removes the temporary files of this user that writeFileSafely() began beside the file and that a crash cut
-/// short. Call it only while nobody else can be writing the file.
+/// short, and the folders of makeScratchFolderFor(). Call it only while nobody else can be writing the file.
 void removeTemporariesOf(const QString& path);
+
+/// Makes a folder of the user's alone beside the file, for work towards a new version of it, under a name
+/// that removeTemporariesOf() clears after a crash. Empty when it cannot be made.
+QString makeScratchFolderFor(const QString& path);
+
+/// Removes a lock file of QLockFile that names no process, as one that its writer was killed in the middle of
+/// writing, unless somebody holds it.
+void removeLockOfNobody(const QString& path);
 
 /// Removes the file when it is a plain file of this user; a link, a folder or another user's file stays.
 void removeFileOfThisUser(const QString& path);
