@@ -70,6 +70,40 @@ QString temporaryPrefix(const QFileInfo& target)
     return ".tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16) + '-';
 }
 
+/// Makes again, the user's alone, the folder that a link names where that is gone, as when a boot emptied the
+/// folder that it lay in. Only where the user's own folder, or one where the sticky bit keeps each one's
+/// entries his own, is the nearest that is still there.
+bool remakeTargetOf(const QString& link)
+{
+    const QString target = QDir::cleanPath(QFileInfo(link).symLinkTarget());
+    QStringList missing;
+    QString existing = target;
+    for (; !QFileInfo::exists(existing) && existing != QFileInfo(existing).path();
+         existing = QFileInfo(existing).path())
+        missing.prepend(QFileInfo(existing).fileName());
+    struct stat status = {};
+    if (missing.isEmpty() || ::stat(QFile::encodeName(existing), &status) != 0 || !S_ISDIR(status.st_mode)
+        || !(status.st_uid == ::geteuid() || (status.st_uid == 0 && (status.st_mode & S_ISVTX) != 0)))
+        return false;
+    for (const QString& name : missing) {
+        existing += '/' + name;
+        if (!makePrivateFolder(existing))
+            return false;
+    }
+    qCInfo(host::lcStore) << "Made again" << target << "that" << link << "names";
+    return true;
+}
+
+/// A folder of the program's data folder, the user's alone when the program makes it.
+bool makeDataFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name, S_IRWXU);
+    if (QFileInfo(folder).isDir())
+        return true;
+    return QFileInfo(folder).isSymLink() && remakeTargetOf(folder) && QFileInfo(folder).isDir();
+}
+
 /// The program's data folder, which holds "Work", "AppData" and the crash markers.
 QString dataFolder()
 {
@@ -91,13 +125,9 @@ bool makeFolders(const QString& path)
             return false;
         const QStringList names = path.mid(data.size()).split('/', Qt::SkipEmptyParts);
         current = data;
-        ::mkdir(QFile::encodeName(current), S_IRWXU);
-        return std::all_of(names.begin(), names.end(),
-                           [&](const QString& name) {
-                               ::mkdir(QFile::encodeName(current += '/' + name), S_IRWXU);
-                               return QFileInfo(current).isDir();
-                           })
-               && QFileInfo(current).isDir();
+        return makeDataFolder(current) && std::all_of(names.begin(), names.end(), [&](const QString& name) {
+                   return makeDataFolder(current += '/' + name);
+               });
     }
 
     const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);

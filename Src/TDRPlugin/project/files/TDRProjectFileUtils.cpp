@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -51,6 +52,18 @@ QString withSeparator(const QString& folder)
 QString workFoldersIn(const QString& chosen)
 {
     return withSeparator(chosen) + "TDR-Work/";
+}
+
+/// The link on the way to the folder whose target is gone, or empty. Another folder chosen in its place would
+/// stay chosen long after the link's target is back.
+QString danglingLinkOn(const QString& folder)
+{
+    for (QString path = QDir::cleanPath(folder); path != QFileInfo(path).path();
+         path = QFileInfo(path).path()) {
+        if (const QFileInfo info(path); info.isSymLink() && !info.exists())
+            return path;
+    }
+    return {};
 }
 
 bool userDeclinesRecovery()
@@ -106,6 +119,13 @@ QString TDRProjectFileUtils::createTempFolder(bool create, bool interactive)
     const QString name = QUuid::createUuid().toString() + '/';
 
     while (create && !forceDirectories(root + name)) {
+        if (const QString link = danglingLinkOn(root); !link.isEmpty()) {
+            if (interactive)
+                HXVMessageBox::information(g_pMainWindow, versionText("提示"),
+                                           versionText("无法创建工作文件夹：链接 %1 所指的 %2 不存在")
+                                               .arg(link, QFileInfo(link).symLinkTarget()));
+            return {};
+        }
         const QString chosen =
             interactive ? HXVFileDialog::getExistingDirectory(
                 g_pMainWindow, versionText("创建临时文件夹失败，可能创建路径没有权限，请重新选择文件夹路径"))
