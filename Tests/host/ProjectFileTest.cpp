@@ -829,11 +829,11 @@ TEST_F(ProjectFileTest, CrashDataAreOfferedAfterARebootEmptiesTheTemporaryFolder
     expectOnlyCrashDataLeft();
 }
 
-TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIsSwept)
+TEST_F(ProjectFileTest, WhereFlockCannotLockALockFileKeepsAProjectToOneWorkbench)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const test::NoLocks noLocks;
-    // What a killed open left, which nobody can tell from a live workbench's folder here.
+    // What a killed open left before it could lock its work folder.
     crashDuring([&](const auto& ready) {
         atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
             ready();
@@ -844,6 +844,25 @@ TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIs
     const QStringList left = workFolders();
     ASSERT_EQ(left.size(), 1);
 
+    crashDuring(
+        [&](const auto& ready) {
+            const auto service = openProject(file);
+            columnsOf(*service)[0]->setLocked(true);
+            QCoreApplication::processEvents();
+            ready();
+            pause();
+        },
+        0,
+        [&] {
+            EXPECT_TRUE(fileIsOpened(file));
+            EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()))
+                << "a live workbench's work is no crash data";
+            EXPECT_FALSE(openProject(file)) << "a second workbench on the file";
+        });
+    EXPECT_FALSE(fileIsOpened(file)) << "once the workbench that held it is gone";
+    EXPECT_TRUE(recoversTheEdit(file));
+    EXPECT_FALSE(workFolders().contains(left.first())) << "swept";
+
     {
         const auto service = openProject(file);
         ASSERT_TRUE(service);
@@ -851,13 +870,9 @@ TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIs
         expectSuccess(HXVProjectUtils::save(service->project()));
     }
     EXPECT_EQ(runSql(file, "SELECT sum(Locked) FROM ColumnEdo"), "1");
-    crashAfterAnEdit(file);
-    EXPECT_TRUE(recoversTheEdit(file));
-    EXPECT_TRUE(workFolders().contains(left.first()));
-    EXPECT_EQ(workFolders().size(), 2) << "and the crash data that were recovered, which may be in use";
-    const host::FileLock sweeping(workFolder());
-    EXPECT_FALSE(sweeping.isHeld()) << "a lock that cannot be taken lets no sweep run";
-    EXPECT_FALSE(sweeping.isTaken()) << "nor does it keep a file from being opened";
+    expectOnlyCrashDataLeft();
+    EXPECT_THAT(QDir(path("")).entryList(QDir::Hidden | QDir::Files), ElementsAre("Project.TDR4"))
+        << "the project's lock file goes with the workbench";
 }
 
 TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)

@@ -4,10 +4,13 @@
 #include "host/HXVCore.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QSysInfo>
+#include <QThread>
 #include <QUuid>
 
 #include <cstring>
@@ -17,6 +20,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,6 +261,108 @@ bool removeEntries(int folder)
     }
 }
 
+// Where flock cannot lock at all, as on a network mount without a lock daemon, a lock file made with O_EXCL
+// locks instead. It names the process and its host, and is stale once that process is gone from this host. A
+// folder keeps its lock file inside it, a file beside it under the program's own prefix.
+
+QByteArray executableOf(pid_t process)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QByteArray("/proc/" + QByteArray::number(process) + "/exe").constData(),
+                                    target, sizeof target);
+    return size > 0 ? QFileInfo(QFile::decodeName(QByteArray(target, int(size)))).fileName().toUtf8()
+                    : QByteArray();
+}
+
+QByteArray lockFileContents()
+{
+    return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+           + executableOf(::getpid()) + '\n';
+}
+
+/// Reads a lock file relative to its folder, through no link; nothing when there is none.
+std::optional<QByteArray> readLockFile(int folder, const QByteArray& name, qint64* age = nullptr)
+{
+    const int descriptor = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status = {};
+    char bytes[512];
+    const ssize_t size = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+                             ? ::read(descriptor, bytes, sizeof bytes)
+                             : -1;
+    ::close(descriptor);
+    if (age)
+        *age = QDateTime::currentSecsSinceEpoch() - status.st_mtime;
+    return size >= 0 ? std::optional(QByteArray(bytes, int(size))) : std::nullopt;
+}
+
+/// Whether the process that the lock file names is gone from this host. One that names no process counts as
+/// stale once it is older than its writer needs to fill it in.
+bool isStaleLock(const QByteArray& contents, qint64 age)
+{
+    const QList<QByteArray> lines = contents.split('\n');
+    bool isNumber = false;
+    const pid_t process = pid_t(lines.value(0).toLongLong(&isNumber));
+    if (!isNumber || process <= 0 || lines.size() < 3)
+        return age > 2;
+    if (lines[1] != QSysInfo::machineHostName().toUtf8())
+        return false;
+    if (::kill(process, 0) != 0 && errno == ESRCH)
+        return true;
+    // The number may have gone to another program since.
+    const QByteArray running = executableOf(process);
+    return !running.isEmpty() && running != lines[2];
+}
+
+enum class LockFileState { Held, Taken, Unavailable };
+
+/// Takes the lock file in the folder, and removes first one that is stale.
+LockFileState takeLockFile(int folder, const QByteArray& name)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int descriptor =
+            ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            const bool written = writeAll(descriptor, lockFileContents());
+            ::close(descriptor);
+            if (written)
+                return LockFileState::Held;
+            ::unlinkat(folder, name.constData(), 0);
+            return LockFileState::Unavailable;
+        }
+        if (errno != EEXIST)
+            return LockFileState::Unavailable;
+        qint64 age = 0;
+        const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
+        if (!holder || !isStaleLock(*holder, age))
+            return LockFileState::Taken;
+        // Only what was found stale goes, not a lock that another has just taken in its place.
+        if (readLockFile(folder, name) == holder)
+            ::unlinkat(folder, name.constData(), 0);
+    }
+    return LockFileState::Taken;
+}
+
+/// Whether a live process holds the lock file in the folder.
+bool lockFileIsTaken(int folder, const QByteArray& name)
+{
+    qint64 age = 0;
+    const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
+    return holder && !isStaleLock(*holder, age);
+}
+
+/// The folder that holds the lock file of the object, open, and the lock file's name there.
+std::pair<int, QByteArray> lockFileOf(int object, const QString& path)
+{
+    struct stat status = {};
+    if (::fstat(object, &status) == 0 && S_ISDIR(status.st_mode))
+        return {::dup(object), host::kFolderLockName};
+    const QFileInfo info(path);
+    return {::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+            QFile::encodeName(temporaryPrefix(info) + "lock")};
+}
+
 /// The work folders that this process has made, each locked until a project file takes the lock over.
 std::map<QString, std::unique_ptr<host::FileLock>>& madeWorkFolders()
 {
@@ -276,7 +382,13 @@ bool fileIsOpened(const QString& path)
     const int descriptor = openForReading(path);
     if (descriptor < 0)
         return false;
-    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!locked && errno == ENOLCK) {
+        const auto [folder, name] = lockFileOf(descriptor, path);
+        locked = folder >= 0 && lockFileIsTaken(folder, name);
+        if (folder >= 0)
+            ::close(folder);
+    }
     ::close(descriptor);
     return locked;
 }
@@ -470,9 +582,22 @@ bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int 
 
 bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
 {
-    return removeFolderOfThisUser(folder, [&](int descriptor) {
-        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && (!mayGo || mayGo());
+    int lockFileFolder = -1;
+    const bool removed = removeFolderOfThisUser(folder, [&](int descriptor) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != ENOLCK || takeLockFile(descriptor, kFolderLockName) != LockFileState::Held)
+                return false;
+            lockFileFolder = ::dup(descriptor);
+        }
+        return !mayGo || mayGo();
     });
+    // A folder that stays must not stay held.
+    if (lockFileFolder >= 0) {
+        if (!removed && readLockFile(lockFileFolder, kFolderLockName) == lockFileContents())
+            ::unlinkat(lockFileFolder, kFolderLockName, 0);
+        ::close(lockFileFolder);
+    }
+    return removed;
 }
 
 QString chosenWorkFolderRoot()
@@ -511,6 +636,26 @@ FileLock::FileLock(const QString& path, Kind kind)
         result = ::flock(m_descriptor, kind == Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     m_state = result == 0 ? Held : errno == EWOULDBLOCK ? Taken : Unavailable;
+    if (m_state != Unavailable || errno != ENOLCK)
+        return;
+
+    // A lock file has no shared kind: a shared lock waits for it as for one alone.
+    const auto [folder, name] = lockFileOf(m_descriptor, path);
+    if (folder < 0)
+        return;
+    LockFileState taken = takeLockFile(folder, name);
+    while (kind == Shared && taken == LockFileState::Taken) {
+        QThread::msleep(10);
+        taken = takeLockFile(folder, name);
+    }
+    if (taken == LockFileState::Held) {
+        m_lockFolder = folder;
+        m_lockName = name;
+        m_lockContents = lockFileContents();
+    } else {
+        ::close(folder);
+    }
+    m_state = taken == LockFileState::Held ? Held : taken == LockFileState::Taken ? Taken : Unavailable;
 }
 
 bool FileLock::isReplacedAt(const QString& path) const
@@ -525,6 +670,11 @@ bool FileLock::isReplacedAt(const QString& path) const
 
 FileLock::~FileLock()
 {
+    if (m_lockFolder >= 0) {
+        if (readLockFile(m_lockFolder, m_lockName) == m_lockContents)
+            ::unlinkat(m_lockFolder, m_lockName.constData(), 0);
+        ::close(m_lockFolder);
+    }
     if (m_descriptor >= 0)
         ::close(m_descriptor);
 }

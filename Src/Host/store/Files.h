@@ -73,7 +73,13 @@ std::optional<QByteArray> readFile(const QString& path);
 /// The path with links resolved, also for a file that does not exist yet.
 QString resolvedPath(const QString& path);
 
+/// The lock file that a folder holds where no flock can be had; it is no part of what the folder keeps.
+constexpr char kFolderLockName[] = ".tdr-lock";
+
 /// Marks a file or a folder as open for fileIsOpened(). The mark goes with the object, or with the process.
+/// Where no flock can be had, as on a network mount without a lock daemon, a lock file holding the host and
+/// the process takes its place: in a folder, or beside a file; it is stale once its process is gone from the
+/// host.
 class FileLock
 {
 public:
@@ -85,10 +91,10 @@ public:
     Q_DISABLE_COPY_MOVE(FileLock)
 
     /// Whether this process has the lock. Not where somebody else has it, nor where it cannot be taken at
-    /// all, as on a file system without locks.
+    /// all, as where neither a flock nor a lock file can be had.
     bool isHeld() const { return m_state == Held; }
-    /// Whether somebody else has the lock. A file system without locks counts as free, so that files on it
-    /// can still be opened and saved.
+    /// Whether somebody else has the lock. Where no lock at all can be had, the object counts as free, so
+    /// that files there can still be opened and saved.
     bool isTaken() const { return m_state == Taken; }
     /// Whether the path names another object now than the one that was locked, as when somebody has put his
     /// own in its place. False where nothing could be locked.
@@ -99,6 +105,10 @@ private:
 
     int m_descriptor;
     State m_state = Unavailable;
+    // Where flock cannot lock: the folder of the lock file that is held instead, its name and what it says.
+    int m_lockFolder = -1;
+    QByteArray m_lockName;
+    QByteArray m_lockContents;
 };
 
 /// The lock of a work folder, which forceDirectories() takes as it makes one, for the project file that fills

@@ -105,6 +105,8 @@ HXVResult ProjectFile::recover(const QString& crashedFolder)
                             QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString name = crashed.relativeFilePath(files.next());
+        if (name == kFolderLockName)
+            continue; // what held the folder where flock could not
         if (!QDir().mkpath(QFileInfo(m_workFolder + name).path())
             || !QFile::copy(files.filePath(), m_workFolder + name))
             return HXVResult::failure(QStringLiteral("无法复制 %1").arg(files.filePath()));
