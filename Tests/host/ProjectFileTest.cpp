@@ -728,6 +728,35 @@ TEST_F(ProjectFileTest, AFolderThatAnotherOpenHasJustMadeIsNoLeftover)
 }
 
 /// TDR_KILL_SEED and TDR_KILL_ROUNDS choose other moments, or more of them.
+TEST_F(ProjectFileTest, NoOpenWaitsForTheSweepOfAnotherWorkbench)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    // A leftover, and a workbench that stops in the middle of removing it, as in a long removal of a large
+    // one.
+    const QString leftover = workFolder() + '/' + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFile(leftover + "/ProjectData.ZVS", "left");
+    std::future<bool> opening;
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(
+                SystemCall::Remove, Moment::Before,
+                [&](const QString& removed) { return removed.startsWith(leftover + '/'); },
+                [&] {
+                    ready();
+                    pause();
+                });
+            openProject(file);
+        },
+        0,
+        [&] {
+            opening = std::async(std::launch::async, [&] { return openProject(next) != nullptr; });
+            EXPECT_EQ(opening.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        });
+    EXPECT_TRUE(opening.get());
+}
+
 TEST_F(ProjectFileTest, KillsAtRandomMomentsOfOpensAndSavesLeaveNothingBehindTheNextOpen)
 {
     QRandomGenerator random(quint32(qEnvironmentVariableIntValue("TDR_KILL_SEED")));

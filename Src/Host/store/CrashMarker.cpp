@@ -136,13 +136,16 @@ QStringList namedFolders(const QDir& markers)
     return named;
 }
 
+bool isNamed(const QString& folder, const QString& markerFolder)
+{
+    return namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder)));
+}
+
 /// Removes a work folder that a crash left, unless a live workbench holds it or a marker names it.
 void removeLeftover(const QString& folder, const QString& markerFolder)
 {
     if (isWorkFolderOfThisUser(folder))
-        removeUnheldFolder(folder, [&] {
-            return !namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder)));
-        });
+        removeUnheldFolder(folder, [&] { return !isNamed(folder, markerFolder); });
 }
 
 } // namespace
@@ -207,17 +210,28 @@ void CrashMarker::clearLeftovers() const
 {
     if (m_markerPath.isEmpty())
         return;
-    // Holding each folder alone, this cannot catch another workbench between making its work folder and
-    // locking it, nor in the middle of writing a marker.
+    // Holding the root alone, this cannot catch another workbench between making its work folder and locking
+    // it. The leftovers are only locked then, and removed once the root is free again, so that no open
+    // elsewhere waits for their removal; what does not fit into one round is left to the next open.
+    constexpr size_t kAtOnce = 32;
     for (const QString& root : workFolderRoots()) {
         const QDir work(root);
+        std::vector<std::pair<QString, std::unique_ptr<FolderOfThisUser>>> leftovers;
         if (const FileLock clearing(work.path()); clearing.isHeld()) {
             for (const QString& name :
                  work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                if (isWorkFolderName(name))
-                    removeLeftover(work.filePath(name), m_folder);
+                const QString folder = work.filePath(name);
+                if (leftovers.size() == kAtOnce)
+                    break;
+                if (!isWorkFolderName(name) || !isWorkFolderOfThisUser(folder))
+                    continue;
+                if (std::unique_ptr<FolderOfThisUser> leftover = FolderOfThisUser::open(folder);
+                    leftover && leftover->lockAlone())
+                    leftovers.emplace_back(folder, std::move(leftover));
             }
         }
+        for (const auto& [folder, leftover] : leftovers)
+            leftover->remove([&, &folder = folder] { return !isNamed(folder, m_folder); });
     }
     static const QRegularExpression litter(R"(^(\.tdr-[0-9a-f]{16}-[0-9a-f]{32}|[0-9a-f]{40}\.opening)$)");
     const QDir markers(m_folder);

@@ -561,43 +561,65 @@ void removeFileOfThisUser(const QString& path)
         ::unlink(file);
 }
 
-bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int descriptor)>& mayGo)
+std::unique_ptr<FolderOfThisUser> FolderOfThisUser::open(const QString& folder)
 {
     const QFileInfo info(QDir::cleanPath(folder));
     if (isCut(folder))
-        return false;
+        return nullptr;
     const int parent = ::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0)
-        return false;
-    const auto closeParent = qScopeGuard([&] { ::close(parent); });
-    const QByteArray name = QFile::encodeName(info.fileName());
-    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const auto closeFolder = qScopeGuard([&] { ::close(descriptor); });
+        return nullptr;
+    std::unique_ptr<FolderOfThisUser> opened(
+        new FolderOfThisUser(parent, QFile::encodeName(info.fileName())));
+    opened->m_descriptor = ::openat(parent, opened->m_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status = {};
-    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() && (!mayGo || mayGo(descriptor))
-           && removeEntries(descriptor) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+    if (opened->m_descriptor < 0 || ::fstat(opened->m_descriptor, &status) != 0
+        || status.st_uid != ::geteuid())
+        return nullptr;
+    return opened;
+}
+
+FolderOfThisUser::FolderOfThisUser(int parent, const QByteArray& name)
+    : m_parent(parent)
+    , m_name(name)
+{
+}
+
+FolderOfThisUser::~FolderOfThisUser()
+{
+    // A folder that stays must not stay held.
+    if (m_byLockFile && !m_removed && readLockFile(m_descriptor, kFolderLockName) == lockFileContents())
+        ::unlinkat(m_descriptor, kFolderLockName, 0);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    ::close(m_parent);
+}
+
+bool FolderOfThisUser::lockAlone()
+{
+    if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    m_byLockFile = errno == ENOLCK && takeLockFile(m_descriptor, kFolderLockName) == LockFileState::Held;
+    return m_byLockFile;
+}
+
+bool FolderOfThisUser::remove(const std::function<bool()>& mayGo)
+{
+    m_removed =
+        (!mayGo || mayGo()) && removeEntries(m_descriptor) && ::unlinkat(m_parent, m_name, AT_REMOVEDIR) == 0;
+    return m_removed;
+}
+
+bool removeFolderOfThisUser(const QString& folder)
+{
+    const std::unique_ptr<FolderOfThisUser> opened = FolderOfThisUser::open(folder);
+    return opened && opened->remove();
 }
 
 bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
 {
-    int lockFileFolder = -1;
-    const bool removed = removeFolderOfThisUser(folder, [&](int descriptor) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != ENOLCK || takeLockFile(descriptor, kFolderLockName) != LockFileState::Held)
-                return false;
-            lockFileFolder = ::dup(descriptor);
-        }
-        return !mayGo || mayGo();
-    });
-    // A folder that stays must not stay held.
-    if (lockFileFolder >= 0) {
-        if (!removed && readLockFile(lockFileFolder, kFolderLockName) == lockFileContents())
-            ::unlinkat(lockFileFolder, kFolderLockName, 0);
-        ::close(lockFileFolder);
-    }
-    return removed;
+    const std::unique_ptr<FolderOfThisUser> opened = FolderOfThisUser::open(folder);
+    return opened && opened->lockAlone() && opened->remove(mayGo);
 }
 
 QString chosenWorkFolderRoot()

@@ -40,10 +40,35 @@ void removeLockOfNobody(const QString& path);
 /// Removes the file when it is a plain file of this user; a link, a folder or another user's file stays.
 void removeFileOfThisUser(const QString& path);
 
-/// Removes a folder of this user and everything in it, following no link at any depth, as `rm -r` does: the
-/// folder is opened through no link at its name, and what it holds is removed relative to it. `mayGo` is
-/// asked first, with the folder open. True when it is gone.
-bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int descriptor)>& mayGo = {});
+/// A folder of this user, opened through no link at its name, so that it can be locked now and removed later
+/// without holding anything else meanwhile.
+class FolderOfThisUser
+{
+public:
+    /// Nothing when it is no folder of this user.
+    static std::unique_ptr<FolderOfThisUser> open(const QString& folder);
+    ~FolderOfThisUser();
+    Q_DISABLE_COPY_MOVE(FolderOfThisUser)
+
+    /// Whether this process now holds it alone; not where somebody else does, or it cannot be locked at all.
+    bool lockAlone();
+    /// Removes it and everything in it, following no link at any depth, as `rm -r` does, once `mayGo` agrees.
+    /// True when it is gone.
+    bool remove(const std::function<bool()>& mayGo = {});
+
+private:
+    FolderOfThisUser(int parent, const QByteArray& name);
+
+    int m_parent;
+    int m_descriptor = -1;
+    QByteArray m_name;
+    bool m_byLockFile = false;
+    bool m_removed = false;
+};
+
+/// Removes a folder of this user and everything in it, as FolderOfThisUser::remove() does. True when it is
+/// gone.
+bool removeFolderOfThisUser(const QString& folder);
 
 /// Removes the folder as removeFolderOfThisUser() does, once it is locked alone, and then only when `mayGo`
 /// agrees; a folder that somebody holds, or that cannot be locked at all, as on a file system without locks,
