@@ -65,14 +65,7 @@ std::optional<QByteArray> readMarker(const QString& path)
 /// The folder may lie elsewhere, with a link at its name.
 bool isMarkerFolderOfThisUser(const QString& folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status = {};
-    const bool own = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
-                     && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    ::close(descriptor);
-    return own;
+    return isOwnFolderWithout(folder, S_IWGRP | S_IWOTH, LinkAtName::Follow);
 }
 
 /// Whether the path is a file of its own, and no link to one.

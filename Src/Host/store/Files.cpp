@@ -457,18 +457,22 @@ QString printableLines(const QString& text)
 
 namespace host {
 
-bool isPrivateFolder(const QString& folder)
+bool isOwnFolderWithout(const QString& folder, mode_t othersMayNot, LinkAtName atLink)
 {
-    const int descriptor =
-        isCut(folder) ? -1
-                      : ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (atLink == LinkAtName::Follow ? 0 : O_NOFOLLOW);
+    const int descriptor = isCut(folder) ? -1 : ::open(QFile::encodeName(folder), flags);
     if (descriptor < 0)
         return false;
     struct stat status = {};
     const bool own = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
-                     && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+                     && (status.st_mode & othersMayNot) == 0;
     ::close(descriptor);
     return own;
+}
+
+bool isPrivateFolder(const QString& folder)
+{
+    return isOwnFolderWithout(folder, S_IRWXG | S_IRWXO, LinkAtName::Replace);
 }
 
 bool isWorkFolderName(const QString& name)

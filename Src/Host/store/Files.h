@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/types.h>
+
 namespace host {
 
 /// What writeFileSafely() does with a link that stands at the file's name.
@@ -85,6 +87,10 @@ constexpr char kOwnWorkFolderName[] = "TDR-Work";
 /// The program's own folder in the folder that the user chose for work folders when "Work" could not be made,
 /// by the real path of the chosen folder; empty when none was chosen.
 QString chosenWorkFolderRoot();
+
+/// Whether the folder is this user's and gives nobody else any of the permissions, as its descriptor says.
+/// With LinkAtName::Follow, a link at its name is followed; otherwise such a link is no folder of this user.
+bool isOwnFolderWithout(const QString& folder, mode_t othersMayNot, LinkAtName atLink);
 
 /// Whether the folder is no link, is this user's, and nobody else may enter it.
 bool isPrivateFolder(const QString& folder);
