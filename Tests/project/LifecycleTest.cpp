@@ -357,7 +357,11 @@ TEST_F(LifecycleTest, AWorkFolderBehindALinkWhoseTargetIsGoneIsMadeAgainOrNamed)
     const QString work = QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath());
     HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)");
     ASSERT_TRUE(QDir(work).removeRecursively() || !QFileInfo::exists(work));
+    // With the data folder inside the temporary folder, as where the user's home lies there.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(QFileInfo(qEnvironmentVariable("XDG_DATA_HOME")).path()));
     const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", temporary);
         QFile::remove(work);
         QDir().mkpath(work);
     });

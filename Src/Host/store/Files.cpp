@@ -118,22 +118,20 @@ bool makeFolders(const QString& path)
 {
     if (isCut(path))
         return false;
-    QString current = QDir::tempPath();
-    if (!path.startsWith(current + '/')) {
-        // What the program makes in its data folder is the user's alone, the data folder too; one that stands
-        // there already, or a link to one elsewhere, is taken as it is.
-        const QString data = dataFolder();
-        if (path != data && !path.startsWith(data + '/'))
-            return QDir().mkpath(path);
-        if (!QDir().mkpath(QFileInfo(data).path()))
-            return false;
+    // What the program makes in its data folder is the user's alone, the data folder too; one that stands
+    // there already, or a link to one elsewhere, is taken as it is.
+    const QString data = dataFolder();
+    if (path == data || path.startsWith(data + '/')) {
+        QString current = data;
         const QStringList names = path.mid(data.size()).split('/', Qt::SkipEmptyParts);
-        current = data;
-        return makeDataFolder(current) && std::all_of(names.begin(), names.end(), [&](const QString& name) {
-                   return makeDataFolder(current += '/' + name);
-               });
+        return makeFolders(QFileInfo(data).path()) && makeDataFolder(current)
+               && std::all_of(names.begin(), names.end(),
+                              [&](const QString& name) { return makeDataFolder(current += '/' + name); });
     }
 
+    QString current = QDir::tempPath();
+    if (!path.startsWith(current + '/'))
+        return QDir().mkpath(path);
     const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
     return std::all_of(names.begin(), names.end(),
                        [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
