@@ -545,13 +545,28 @@ QString makeScratchFolderFor(const QString& path)
 
 void removeLockOfNobody(const QString& path)
 {
-    QLockFile lock(path);
     qint64 process = 0;
     QString hostName;
     QString application;
-    // Qt takes such a lock for stale only once it is half a minute old.
-    if (QFileInfo::exists(path) && !lock.getLockInfo(&process, &hostName, &application))
-        lock.removeStaleLockFile();
+    // Qt takes one of a process that is gone from this host for stale at once, but one that names no process
+    // only once it is half a minute old.
+    if (QLockFile(path).getLockInfo(&process, &hostName, &application))
+        return;
+    qint64 age = 0;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    const std::optional<QByteArray> found = folder >= 0 ? readLockFile(folder, name, &age) : std::nullopt;
+    const int descriptor = found ? ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    // Where flock works, a writer holds one from the moment it has made the file; elsewhere it needs a moment
+    // to fill it in.
+    const bool free =
+        descriptor >= 0 && (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || (errno == ENOLCK && age > 2));
+    if (free && readLockFile(folder, name) == found)
+        ::unlinkat(folder, name, 0);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (folder >= 0)
+        ::close(folder);
 }
 
 void removeFileOfThisUser(const QString& path)

@@ -35,8 +35,8 @@ void removeTemporariesOf(const QString& path);
 /// that removeTemporariesOf() clears after a crash. Empty when it cannot be made.
 QString makeScratchFolderFor(const QString& path);
 
-/// Removes a lock file of QLockFile that names no process, as one that its writer was killed in the middle of
-/// writing, unless somebody holds it.
+/// Removes a lock file of QLockFile that names no process, as one whose writer was killed in the middle of
+/// writing it, unless somebody holds it.
 void removeLockOfNobody(const QString& path);
 
 /// Removes the file when it is a plain file of this user; a link, a folder or another user's file stays.
