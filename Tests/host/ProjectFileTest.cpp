@@ -3,6 +3,7 @@
 #include "Host/store/CrashMarker.h"
 #include "Host/store/Files.h"
 #include "Host/store/Records.h"
+#include "Host/store/SystemDatabases.h"
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
@@ -10,13 +11,17 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <future>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -579,7 +584,8 @@ TEST_F(ProjectFileTest, CrashDataInTheFolderThatTheUserChoseForWorkFoldersAreSti
     const auto forget = qScopeGuard([&] { settings.setValue("path", ""); });
     const auto crashInChosenFolder = [&] {
         crashDuring([&](const auto& ready) {
-            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            auto projectFile =
+                createProjectFile(host::chosenWorkFolderRoot() + '/' + QUuid::createUuid().toString(), true);
             ASSERT_TRUE(projectFile->unpack(file, true));
             HXVService service(createProject(std::move(projectFile)));
             columnsOf(service)[0]->setLocked(true);
@@ -722,6 +728,35 @@ TEST_F(ProjectFileTest, AFolderThatAnotherOpenHasJustMadeIsNoLeftover)
 }
 
 /// TDR_KILL_SEED and TDR_KILL_ROUNDS choose other moments, or more of them.
+TEST_F(ProjectFileTest, NoOpenWaitsForTheSweepOfAnotherWorkbench)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    // A leftover, and a workbench that stops in the middle of removing it, as in a long removal of a large
+    // one.
+    const QString leftover = workFolder() + '/' + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFile(leftover + "/ProjectData.ZVS", "left");
+    std::future<bool> opening;
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(
+                SystemCall::Remove, Moment::Before,
+                [&](const QString& removed) { return removed.startsWith(leftover + '/'); },
+                [&] {
+                    ready();
+                    pause();
+                });
+            openProject(file);
+        },
+        0,
+        [&] {
+            opening = std::async(std::launch::async, [&] { return openProject(next) != nullptr; });
+            EXPECT_EQ(opening.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        });
+    EXPECT_TRUE(opening.get());
+}
+
 TEST_F(ProjectFileTest, KillsAtRandomMomentsOfOpensAndSavesLeaveNothingBehindTheNextOpen)
 {
     QRandomGenerator random(quint32(qEnvironmentVariableIntValue("TDR_KILL_SEED")));
@@ -823,11 +858,11 @@ TEST_F(ProjectFileTest, CrashDataAreOfferedAfterARebootEmptiesTheTemporaryFolder
     expectOnlyCrashDataLeft();
 }
 
-TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIsSwept)
+TEST_F(ProjectFileTest, WhereFlockCannotLockALockFileKeepsAProjectToOneWorkbench)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const test::NoLocks noLocks;
-    // What a killed open left, which nobody can tell from a live workbench's folder here.
+    // What a killed open left before it could lock its work folder.
     crashDuring([&](const auto& ready) {
         atSystemCall(SystemCall::MakeFolder, Moment::After, makesWorkFolder, [&] {
             ready();
@@ -838,6 +873,25 @@ TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIs
     const QStringList left = workFolders();
     ASSERT_EQ(left.size(), 1);
 
+    crashDuring(
+        [&](const auto& ready) {
+            const auto service = openProject(file);
+            columnsOf(*service)[0]->setLocked(true);
+            QCoreApplication::processEvents();
+            ready();
+            pause();
+        },
+        0,
+        [&] {
+            EXPECT_TRUE(fileIsOpened(file));
+            EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder()))
+                << "a live workbench's work is no crash data";
+            EXPECT_FALSE(openProject(file)) << "a second workbench on the file";
+        });
+    EXPECT_FALSE(fileIsOpened(file)) << "once the workbench that held it is gone";
+    EXPECT_TRUE(recoversTheEdit(file));
+    EXPECT_FALSE(workFolders().contains(left.first())) << "swept";
+
     {
         const auto service = openProject(file);
         ASSERT_TRUE(service);
@@ -845,13 +899,9 @@ TEST_F(ProjectFileTest, WhereNoLockCanBeTakenFilesOpenSaveAndRecoverAndNothingIs
         expectSuccess(HXVProjectUtils::save(service->project()));
     }
     EXPECT_EQ(runSql(file, "SELECT sum(Locked) FROM ColumnEdo"), "1");
-    crashAfterAnEdit(file);
-    EXPECT_TRUE(recoversTheEdit(file));
-    EXPECT_TRUE(workFolders().contains(left.first()));
-    EXPECT_EQ(workFolders().size(), 2) << "and the crash data that were recovered, which may be in use";
-    const host::FileLock sweeping(workFolder());
-    EXPECT_FALSE(sweeping.isHeld()) << "a lock that cannot be taken lets no sweep run";
-    EXPECT_FALSE(sweeping.isTaken()) << "nor does it keep a file from being opened";
+    expectOnlyCrashDataLeft();
+    EXPECT_THAT(QDir(path("")).entryList(QDir::Hidden | QDir::Files), ElementsAre("Project.TDR4"))
+        << "the project's lock file goes with the workbench";
 }
 
 TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)
@@ -985,6 +1035,33 @@ TEST_F(ProjectFileTest, AClosedProjectRemovesItsWorkFolderThroughNoLink)
     }
 }
 
+TEST_F(ProjectFileTest, AWorkFolderOfAnyDepthGoesAtACloseUnderTheUsualLimitOfDescriptors)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    auto service = openProject(file);
+    ASSERT_TRUE(service);
+    const QString folder = service->project()->projectFile()->workFolder();
+    // Deeper than a path can name, so made step by step.
+    int level = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    for (int depth = 0; level >= 0 && depth < 2000; ++depth) {
+        const int below =
+            ::mkdirat(level, "d", 0700) == 0 ? ::openat(level, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(level);
+        level = below;
+    }
+    ASSERT_GE(level, 0);
+    ASSERT_EQ(::close(::openat(level, "data", O_WRONLY | O_CREAT, 0600)), 0);
+    ::close(level);
+
+    rlimit limit = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit usual = {1024, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &usual), 0);
+    service.reset();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
 {
     const mode_t umask = ::umask(002);
@@ -992,7 +1069,7 @@ TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
     // Outside the temporary folder, where every folder is made private anyway.
     const QString elsewhere = QFileInfo(workFolder()).path() + "/Chosen";
     const ChosenFolder chosen(elsewhere);
-    for (const QString& root : {workFolder(), elsewhere}) {
+    for (const QString& root : {workFolder(), host::chosenWorkFolderRoot()}) {
         const QString folder = root + '/' + QUuid::createUuid().toString();
         ASSERT_TRUE(forceDirectories(folder));
         struct stat status = {};
@@ -1002,7 +1079,20 @@ TEST_F(ProjectFileTest, AWorkFolderIsTheUsersAloneWhereverItIsMade)
     }
 }
 
-TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsName)
+TEST_F(ProjectFileTest, NoFolderIsMadeThroughOneThatAnotherUserPutAtItsName)
+{
+    const QString temporary = QDir::tempPath() + "/Export";
+    const QString work = workFolder() + '/' + QUuid::createUuid().toString();
+    for (const QString& planted : {temporary, work}) {
+        ASSERT_TRUE(QDir().mkpath(planted));
+        ::chmod(QFile::encodeName(planted), 0777);
+        giveAway(planted);
+    }
+    EXPECT_FALSE(forceDirectories(temporary + "/TDR/"));
+    EXPECT_FALSE(forceDirectories(work));
+}
+
+TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsNameButLeavesAFolderThere)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const QByteArray precious = contentsOf(writeProject(sample::gridBuilder(1, 3), "Precious.TDR4"));
@@ -1012,6 +1102,18 @@ TEST_F(ProjectFileTest, AMarkerPutsItselfInThePlaceOfALinkAtItsName)
     EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
     EXPECT_TRUE(recoversTheEdit(file));
     EXPECT_EQ(contentsOf(path("Precious.TDR4")), precious);
+
+    // A folder is nothing that the program put there: it stays, and that file goes without recovery.
+    const QString folder = host::CrashMarker(file).path();
+    ASSERT_TRUE(QFile::remove(folder) || !QFileInfo::exists(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/notes", "the user's");
+    crashAfterAnEdit(file);
+    EXPECT_FALSE(recoversTheEdit(file));
+    EXPECT_EQ(contentsOf(folder + "/notes"), "the user's");
+    const auto service = openProject(file);
+    ASSERT_TRUE(service);
+    expectSuccess(HXVProjectUtils::save(service->project()));
 }
 
 TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
@@ -1023,12 +1125,15 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
     const auto temporary = [] {
         return ".tdr-0123456789abcdef-" + QUuid::createUuid().toString(QUuid::Id128);
     };
-    const QString left[] = {appData.filePath("build.Ab12Cd"), appData.filePath(temporary()),
-                            config.filePath("Settings.ini.Xy34Zw")};
-    const QString others[] = {appData.filePath("build.Others"), appData.filePath(temporary()),
-                              config.filePath("Settings.ini.Others")};
-    const QString kept[] = {appData.filePath("build.notes"), appData.filePath("builds"),
-                            config.filePath("Settings.ini.old")};
+    const QStringList left = {appData.filePath("build.Ab12Cd"), appData.filePath(temporary()),
+                              host::makeScratchFolderFor(host::settingsFilePath()) + "/Settings.ini"};
+    const QStringList others = {appData.filePath("build.Others"), appData.filePath(temporary()),
+                                host::makeScratchFolderFor(host::settingsFilePath())};
+    // A copy that the user made, and what the settings were written through before, which nothing tells
+    // apart from it.
+    const QStringList kept = {appData.filePath("build.notes"), appData.filePath("builds"),
+                              config.filePath("Settings.ini.old"), config.filePath("Settings.ini.backup"),
+                              config.filePath("Settings.ini.Xy34Zw")};
     for (const QString& name : {left[0], others[0]}) {
         ASSERT_TRUE(QDir().mkpath(name + "/inner"));
         writeFile(name + "/inner/ProjectData.ZVS", "half built");
@@ -1065,39 +1170,192 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
     }
 }
 
+TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
+{
+    const QString appData = QDir::cleanPath(HXVAppInfo::gAppInfo()->appDataPath());
+    crashDuring(
+        [&](const auto& ready) {
+            atSystemCall(
+                SystemCall::MakeFolder, Moment::After,
+                [&](const QString& made) {
+                    return QFileInfo(made).path() == appData
+                           && QFileInfo(made).fileName().startsWith("build");
+                },
+                [&] {
+                    ready();
+                    pause();
+                });
+            std::ignore = host::installSystemDatabases();
+        },
+        0,
+        [&] {
+            const auto building = [&] { return QDir(appData).entryList({"build*"}, QDir::Dirs); };
+            ASSERT_EQ(building().size(), 1);
+            EXPECT_EQ(
+                QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}),
+                0);
+            EXPECT_EQ(building().size(), 1) << "the first start is still building there";
+        });
+}
+
+TEST_F(ProjectFileTest, AWriteOfTheSettingsWaitsForNoLockThatNobodyHolds)
+{
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\Test)");
+    settings.setValue("kept", 1);
+    const QString lock = host::settingsFilePath() + ".lock";
+    const QDir config = QFileInfo(host::settingsFilePath()).dir();
+    const auto scratch = [&] { return config.entryList({".tdr-*"}, QDir::AllEntries | QDir::Hidden); };
+    crashDuring([&](const auto& ready) {
+        atSystemCall(
+            SystemCall::Rename, Moment::Before,
+            [](const QString& target) { return target == host::resolvedPath(host::settingsFilePath()); },
+            [&] {
+                ready();
+                pause();
+            });
+        settings.setValue("lost", 2);
+    });
+    ASSERT_TRUE(QFileInfo::exists(lock)) << "of a process that is gone";
+    ASSERT_THAT(scratch(), testing::Not(IsEmpty()));
+    EXPECT_EQ(settings.value("kept"), 1);
+
+    for (const int round : {1, 2}) {
+        // One that names no process, as when its writer was killed before writing it.
+        if (round == 2)
+            writeFile(lock, "");
+        auto write = std::async(std::launch::async, [&] { settings.setValue("next", round); });
+        EXPECT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready) << round;
+        write.wait();
+        EXPECT_EQ(settings.value("next"), round);
+    }
+    EXPECT_EQ(settings.value("kept"), 1);
+
+    writeFile(lock, "");
+    host::clearWhatKilledStartsLeft();
+    EXPECT_THAT(scratch(), IsEmpty());
+}
+
 TEST_F(ProjectFileTest, TheChosenFolderIsSweptByTheRuleOfWorkAndOnlyWhileItIsTheUsers)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
     const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
     const ChosenFolder chosen(path("Chosen"));
+    const QString own = host::chosenWorkFolderRoot();
     const auto leaveAFolder = [&] {
         crashDuring([&](const auto& ready) {
             atSystemCall(
                 SystemCall::MakeFolder, Moment::After,
-                [&](const QString& made) { return QFileInfo(made).path() == path("Chosen"); },
+                [&](const QString& made) { return QFileInfo(made).path() == own; },
                 [&] {
                     ready();
                     pause();
                 });
-            auto projectFile = createProjectFile(path("Chosen/") + QUuid::createUuid().toString(), true);
+            auto projectFile = createProjectFile(own + '/' + QUuid::createUuid().toString(), true);
             std::ignore = projectFile->unpack(file, true);
         });
-        return QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     };
 
     ASSERT_EQ(leaveAFolder().size(), 1);
-    const QString theirs = path("Chosen/") + QUuid::createUuid().toString();
+    const QString theirs = own + '/' + QUuid::createUuid().toString();
     ASSERT_TRUE(QDir().mkpath(theirs));
     giveAway(theirs);
     EXPECT_TRUE(openProject(next));
-    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QFileInfo(theirs).fileName()});
 
     // Nor a folder that another user has.
     ASSERT_EQ(leaveAFolder().size(), 2);
     giveAway(path("Chosen"));
     EXPECT_TRUE(openProject(next));
-    EXPECT_EQ(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(ProjectFileTest, WhatElseTheChosenFolderHoldsIsNeverTakenForAWorkFolder)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const ChosenFolder chosen(path("Chosen"));
+    // Another program's folder, named as work folders are, with the user's documents in it.
+    const QString others = path("Chosen/") + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(others));
+    for (const char* name : {"a.docx", "b.docx"})
+        writeFile(others + '/' + name, "the user's");
+    const auto openInChosenFolder = [&] {
+        auto projectFile =
+            createProjectFile(host::chosenWorkFolderRoot() + '/' + QUuid::createUuid().toString(), true);
+        return projectFile->unpack(file, true)
+                   ? std::make_unique<HXVService>(createProject(std::move(projectFile)))
+                   : nullptr;
+    };
+
+    crashDuring([&](const auto& ready) {
+        const auto service = openInChosenFolder();
+        ready();
+        pause();
+    });
+    ASSERT_THAT(QDir(host::chosenWorkFolderRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                testing::Not(IsEmpty()));
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(openInChosenFolder());
+    EXPECT_THAT(QDir(host::chosenWorkFolderRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_EQ(QDir(others).entryList(QDir::Files), QStringList({"a.docx", "b.docx"}));
+    EXPECT_THAT(QDir(path("Chosen")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                UnorderedElementsAre(QFileInfo(others).fileName(), host::kOwnWorkFolderName));
+}
+
+TEST_F(ProjectFileTest, NobodyElseCanPutHisOwnInThePlaceOfALiveWorkFolder)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QByteArray saved = contentsOf(file);
+    const ChosenFolder chosen(path("Chosen"));
+    // As under the common umask 002, where the group may write into the chosen folder.
+    QFile::setPermissions(path("Chosen"), QFile::permissions(path("Chosen")) | QFile::WriteGroup);
+    const QString own = host::chosenWorkFolderRoot();
+    auto projectFile = createProjectFile(own + '/' + QUuid::createUuid().toString(), true);
+    ASSERT_TRUE(projectFile->unpack(file, true));
+    const QString live = projectFile->workFolder();
+    HXVService service(createProject(std::move(projectFile)));
+    columnsOf(service)[0]->setLocked(true);
+    QCoreApplication::processEvents();
+
+    // A member of the group renames the program's folder away and puts his own, with forged data, in its
+    // place.
+    ASSERT_TRUE(QDir().rename(own, path("Chosen/moved")));
+    ASSERT_TRUE(QDir().mkpath(live));
+    writeFile(live + "ProjectData.ZVS", "forged");
+    for (const QString& forged : {own, live, live + "ProjectData.ZVS"})
+        giveAway(forged);
+
+    const HXVResult r = HXVProjectUtils::save(service.project());
+    EXPECT_FALSE(r) << r.reason();
+    EXPECT_EQ(contentsOf(file), saved);
+}
+
+TEST_F(ProjectFileTest, OnlyTheUsersOwnMarkersInAFolderOfHisAloneAreTaken)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString markers = QDir::cleanPath(host::CrashMarker::defaultFolder());
+    struct stat made = {};
+    ASSERT_EQ(::stat(QFile::encodeName(markers), &made), 0);
+    EXPECT_EQ(made.st_mode & 0077, 0u) << "the program makes it the user's alone, whatever the umask";
+
+    const std::function<void()> others[] = {
+        [&] { giveAway(markers); },
+        [&] { ::chmod(QFile::encodeName(markers), 0775); },
+        [&] { ::chmod(QFile::encodeName(markers), 0777); },
+        [&] { giveAway(host::CrashMarker(file).path()); },
+    };
+    for (size_t i = 0; i < std::size(others); ++i) {
+        crashAfterAnEdit(file);
+        others[i]();
+        EXPECT_FALSE(checkFileInterrupt(file, host::CrashMarker::defaultFolder())) << i;
+        EXPECT_FALSE(recoversTheEdit(file)) << i;
+        ASSERT_EQ(::chown(QFile::encodeName(markers), ::geteuid(), ::getegid()), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(markers), 0700), 0);
+    }
+    // What the folder keeps from then on is taken again.
+    crashAfterAnEdit(file);
+    EXPECT_TRUE(recoversTheEdit(file));
 }
 
 TEST_F(ProjectFileTest, CrashDataOfAnotherUserAreNeitherOfferedNorRemoved)

@@ -346,9 +346,47 @@ TEST_F(LifecycleTest, WithoutAWorkFolderTheUserIsAskedForAPlaceUntilTheyGiveUp)
     QDir(path("")).mkdir("Elsewhere");
     user.files = QStringList{path("Elsewhere")};
     ASSERT_TRUE(projects()->openProject(file));
-    EXPECT_TRUE(service()->project()->projectFile()->workFolder().startsWith(path("Elsewhere/{")));
+    EXPECT_TRUE(service()->project()->projectFile()->workFolder().startsWith(path("Elsewhere/TDR-Work/{")));
     EXPECT_EQ(settings.value("path").toString(), path("Elsewhere/"));
     settings.setValue("path", "");
+}
+
+TEST_F(LifecycleTest, AWorkFolderBehindALinkWhoseTargetIsGoneIsMadeAgainOrNamed)
+{
+    const QString file = small();
+    const QString work = QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath());
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\TempPath)");
+    ASSERT_TRUE(QDir(work).removeRecursively() || !QFileInfo::exists(work));
+    // With the data folder inside the temporary folder, as where the user's home lies there.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(QFileInfo(qEnvironmentVariable("XDG_DATA_HOME")).path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", temporary);
+        QFile::remove(work);
+        QDir().mkpath(work);
+    });
+
+    // As after a boot that emptied the folder that the link leads into.
+    ASSERT_TRUE(QFile::link(path("emptied/Work"), work));
+    ASSERT_TRUE(projects()->openProject(file));
+    EXPECT_THAT(user.takeSeen(), IsEmpty());
+    EXPECT_TRUE(QFileInfo(path("emptied/Work")).isDir());
+    EXPECT_TRUE(service()->project()->projectFile()->workFolder().startsWith(work + '/'));
+    TDRServiceMgr::closeCurrentService(projects());
+
+    // Where it is not the user's to make, the link is named, and no other folder is asked for, nor stored.
+    ASSERT_TRUE(QDir().mkpath(path("others")));
+    ASSERT_EQ(::chown(QFile::encodeName(path("others")), 65534, 65534), 0);
+    QFile::remove(work);
+    ASSERT_TRUE(QFile::link(path("others/Work"), work));
+    user.files = QStringList{path("")};
+    EXPECT_FALSE(projects()->openProject(file));
+    EXPECT_THAT(
+        user.takeSeen(),
+        ElementsAre(
+            QStringLiteral("无法创建工作文件夹：链接 %1 所指的 %2 不存在").arg(work, path("others/Work"))));
+    EXPECT_FALSE(QFileInfo::exists(path("others/Work")));
+    EXPECT_EQ(settings.value("path").toString(), "");
 }
 
 TEST_F(LifecycleTest, AFailedSaveIsReportedAndKeepsTheProjectOpenAndModified)

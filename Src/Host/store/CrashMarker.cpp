@@ -9,7 +9,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,33 @@ bool isMarkerName(const QString& name)
     return marker.match(name).hasMatch();
 }
 
+/// The marker, when it is a file of this user and no link. Anybody else's is no marker of the user's project.
+std::optional<QByteArray> readMarker(const QString& path)
+{
+    constexpr qint64 kLargestMarker = 1 << 16;
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    const auto closing = qScopeGuard([&] { ::close(descriptor); });
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestMarker)
+        return std::nullopt;
+    if (status.st_uid != ::geteuid()) {
+        qCWarning(lcStore) << "Left alone, since it is a marker of another user:" << path;
+        return std::nullopt;
+    }
+    QByteArray bytes(int(status.st_size), Qt::Uninitialized);
+    return ::read(descriptor, bytes.data(), bytes.size()) == bytes.size() ? std::optional(bytes)
+                                                                          : std::nullopt;
+}
+
+/// Whether the markers in the folder can be only the user's: it is his, and nobody else may write into it.
+/// The folder may lie elsewhere, with a link at its name.
+bool isMarkerFolderOfThisUser(const QString& folder)
+{
+    return isOwnFolderWithout(folder, S_IWGRP | S_IWOTH, LinkAtName::Follow);
+}
+
 /// Whether the path is a file of its own, and no link to one.
 bool isPlainFile(const QString& path)
 {
@@ -56,13 +85,15 @@ bool isFolderOfThisUser(const QString& folder)
            && ((status.st_mode & S_IWOTH) == 0 || (status.st_mode & S_ISVTX) != 0);
 }
 
-/// Where work folders are made, by their real paths: "Work", or the folder that the user has chosen for them
-/// when that could not be written. A chosen folder may be shared, and is trusted only when it is the user's
-/// own.
+/// Where work folders are made, by their real paths: "Work", or the program's own folder in the folder that
+/// the user has chosen for them when that could not be written. A chosen folder may be shared, and is trusted
+/// only when it is the user's own and the program's folder in it the user's alone; nothing else that stands
+/// in it is ever taken for a work folder.
 QStringList workFolderRoots()
 {
     QStringList roots{resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))};
-    if (const QString chosen = chosenWorkFolderRoot(); !chosen.isEmpty() && isFolderOfThisUser(chosen))
+    if (const QString chosen = chosenWorkFolderRoot();
+        !chosen.isEmpty() && isFolderOfThisUser(QFileInfo(chosen).path()) && isPrivateFolder(chosen))
         roots << chosen;
     return roots;
 }
@@ -91,20 +122,23 @@ QStringList namedFolders(const QDir& markers)
     QStringList named;
     for (const QString& name : markers.entryList(QDir::Files)) {
         const QStringList lines =
-            QString::fromUtf8(readFile(markers.filePath(name)).value_or("")).split('\n');
+            QString::fromUtf8(readMarker(markers.filePath(name)).value_or("")).split('\n');
         if (isMarkerName(name) && lines.size() == LineCount)
             named << resolvedPath(QDir::cleanPath(lines[WorkFolder]));
     }
     return named;
 }
 
+bool isNamed(const QString& folder, const QString& markerFolder)
+{
+    return namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder)));
+}
+
 /// Removes a work folder that a crash left, unless a live workbench holds it or a marker names it.
 void removeLeftover(const QString& folder, const QString& markerFolder)
 {
     if (isWorkFolderOfThisUser(folder))
-        removeUnheldFolder(folder, [&] {
-            return !namedFolders(markerFolder).contains(resolvedPath(QDir::cleanPath(folder)));
-        });
+        removeUnheldFolder(folder, [&] { return !isNamed(folder, markerFolder); });
 }
 
 } // namespace
@@ -118,15 +152,16 @@ CrashMarker::CrashMarker(const QString& projectPath, const QString& folder)
     : m_projectPath(projectPath)
     , m_folder(folder)
 {
-    if (forceDirectories(folder))
+    if (forceDirectories(folder) && isMarkerFolderOfThisUser(folder))
         m_markerPath = folder + hashOf(resolvedPath(projectPath).toUtf8());
     else
-        qCWarning(lcStore) << "No crash recovery:" << folder << "is not a folder of this user";
+        qCWarning(lcStore) << "No crash recovery:" << folder
+                           << "is not a folder of this user that nobody else may write into";
 }
 
 QStringList CrashMarker::read() const
 {
-    const QStringList lines = QString::fromUtf8(readFile(m_markerPath).value_or("")).split('\n');
+    const QStringList lines = QString::fromUtf8(readMarker(m_markerPath).value_or("")).split('\n');
     return lines.size() == LineCount && isWorkFolderName(QDir(lines[WorkFolder]).dirName()) ? lines
                                                                                             : QStringList();
 }
@@ -168,17 +203,28 @@ void CrashMarker::clearLeftovers() const
 {
     if (m_markerPath.isEmpty())
         return;
-    // Holding each folder alone, this cannot catch another workbench between making its work folder and
-    // locking it, nor in the middle of writing a marker.
+    // Holding the root alone, this cannot catch another workbench between making its work folder and locking
+    // it. The leftovers are only locked then, and removed once the root is free again, so that no open
+    // elsewhere waits for their removal; what does not fit into one round is left to the next open.
+    constexpr size_t kAtOnce = 32;
     for (const QString& root : workFolderRoots()) {
         const QDir work(root);
+        std::vector<std::pair<QString, std::unique_ptr<FolderOfThisUser>>> leftovers;
         if (const FileLock clearing(work.path()); clearing.isHeld()) {
             for (const QString& name :
                  work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                if (isWorkFolderName(name))
-                    removeLeftover(work.filePath(name), m_folder);
+                const QString folder = work.filePath(name);
+                if (leftovers.size() == kAtOnce)
+                    break;
+                if (!isWorkFolderName(name) || !isWorkFolderOfThisUser(folder))
+                    continue;
+                if (std::unique_ptr<FolderOfThisUser> leftover = FolderOfThisUser::open(folder);
+                    leftover && leftover->lockAlone())
+                    leftovers.emplace_back(folder, std::move(leftover));
             }
         }
+        for (const auto& [folder, leftover] : leftovers)
+            leftover->remove([&, &folder = folder] { return !isNamed(folder, m_folder); });
     }
     static const QRegularExpression litter(R"(^(\.tdr-[0-9a-f]{16}-[0-9a-f]{32}|[0-9a-f]{40}\.opening)$)");
     const QDir markers(m_folder);

@@ -1,11 +1,16 @@
 #include "Files.h"
 
+#include "KSTW_p.h"
 #include "host/HXVCore.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QScopeGuard>
+#include <QSysInfo>
+#include <QThread>
 #include <QUuid>
 
 #include <cstring>
@@ -15,6 +20,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,58 +74,291 @@ QString temporaryPrefix(const QFileInfo& target)
     return ".tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16) + '-';
 }
 
+/// Makes again, the user's alone, the folder that a link names where that is gone, as when a boot emptied the
+/// folder that it lay in. Only where the user's own folder, or one where the sticky bit keeps each one's
+/// entries his own, is the nearest that is still there.
+bool remakeTargetOf(const QString& link)
+{
+    const QString target = QDir::cleanPath(QFileInfo(link).symLinkTarget());
+    QStringList missing;
+    QString existing = target;
+    for (; !QFileInfo::exists(existing) && existing != QFileInfo(existing).path();
+         existing = QFileInfo(existing).path())
+        missing.prepend(QFileInfo(existing).fileName());
+    struct stat status = {};
+    if (missing.isEmpty() || ::stat(QFile::encodeName(existing), &status) != 0 || !S_ISDIR(status.st_mode)
+        || !(status.st_uid == ::geteuid() || (status.st_uid == 0 && (status.st_mode & S_ISVTX) != 0)))
+        return false;
+    for (const QString& name : missing) {
+        existing += '/' + name;
+        if (!makePrivateFolder(existing))
+            return false;
+    }
+    qCInfo(host::lcStore) << "Made again" << target << "that" << link << "names";
+    return true;
+}
+
+/// A folder of the program's data folder, the user's alone when the program makes it.
+bool makeDataFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name, S_IRWXU);
+    if (QFileInfo(folder).isDir())
+        return true;
+    return QFileInfo(folder).isSymLink() && remakeTargetOf(folder) && QFileInfo(folder).isDir();
+}
+
+/// The program's data folder, which holds "Work", "AppData" and the crash markers.
+QString dataFolder()
+{
+    return QFileInfo(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath())).path();
+}
+
 bool makeFolders(const QString& path)
 {
+    if (isCut(path))
+        return false;
+    // What the program makes in its data folder is the user's alone, the data folder too; one that stands
+    // there already, or a link to one elsewhere, is taken as it is.
+    const QString data = dataFolder();
+    if (path == data || path.startsWith(data + '/')) {
+        QString current = data;
+        const QStringList names = path.mid(data.size()).split('/', Qt::SkipEmptyParts);
+        return makeFolders(QFileInfo(data).path()) && makeDataFolder(current)
+               && std::all_of(names.begin(), names.end(),
+                              [&](const QString& name) { return makeDataFolder(current += '/' + name); });
+    }
+
     QString current = QDir::tempPath();
     if (!path.startsWith(current + '/'))
         return QDir().mkpath(path);
-
     const QStringList names = path.mid(current.size()).split('/', Qt::SkipEmptyParts);
     return std::all_of(names.begin(), names.end(),
                        [&](const QString& name) { return makePrivateFolder(current += '/' + name); });
 }
 
-/// A work folder is named by a UUID, right in "Work" or in the folder that the user chose instead.
+/// The path with links resolved up to its last name, which is taken as it stands.
+QString resolvedFolderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return host::resolvedPath(info.path()) + '/' + info.fileName();
+}
+
+bool isChosenWorkFolderRoot(const QString& folder)
+{
+    const QString chosen = host::chosenWorkFolderRoot();
+    return !chosen.isEmpty() && resolvedFolderOf(folder) == chosen;
+}
+
+/// A work folder is named by a UUID, right in "Work" or in the program's own folder in the folder that the
+/// user chose instead.
 bool isWorkFolderPath(const QString& path)
 {
     const QFileInfo info(path);
     if (!host::isWorkFolderName(info.fileName()))
         return false;
-    const QString root = host::resolvedPath(info.path());
-    return root == host::resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))
-           || root == host::chosenWorkFolderRoot();
+    return host::resolvedPath(info.path())
+               == host::resolvedPath(QDir::cleanPath(HXVAppInfo::gAppInfo()->userDataPath()))
+           || isChosenWorkFolderRoot(info.path());
 }
 
-/// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
-/// anything else is unlinked where it stands, so that a link goes and what it names stays.
-bool removeEntries(int folder)
+/// The program's own folder in a folder that others may share: made by it, no link, and the user's alone.
+bool makeOwnFolder(const QString& folder)
 {
+    if (isCut(folder) || !makeFolders(QFileInfo(folder).path()))
+        return false;
+    const QByteArray name = QFile::encodeName(folder);
+    ::mkdir(name, S_IRWXU);
+    const bool own = host::isPrivateFolder(folder);
+    if (!own)
+        qCWarning(host::lcStore) << "No work folders in" << folder << "since it is not this user's alone";
+    return own;
+}
+
+/// A folder on the way down in removeEntries(): who it is, its name in the one above, and what it holds.
+struct Level
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    std::vector<std::string> names;
+    size_t next = 0;
+    bool emptied = true;
+};
+
+/// Takes the folder as the next level down, with what it holds.
+void enter(std::vector<Level>& levels, int folder, const std::string& name)
+{
+    Level& level = levels.emplace_back();
+    level.name = name;
+    struct stat status = {};
+    if (::fstat(folder, &status) == 0) {
+        level.device = status.st_dev;
+        level.inode = status.st_ino;
+    }
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!entries) {
         if (listing >= 0)
             ::close(listing);
-        return false;
+        level.emptied = false;
+        return;
     }
-    std::vector<std::string> names;
     while (const dirent* entry = ::readdir(entries)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
+            level.names.emplace_back(entry->d_name);
     }
     ::closedir(entries);
+}
 
-    bool removed = true;
-    for (const std::string& name : names) {
-        if (const int child = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            child >= 0) {
-            removed = removeEntries(child) && removed;
-            ::close(child);
-            removed = ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && removed;
-        } else {
-            removed = ::unlinkat(folder, name.c_str(), 0) == 0 && removed;
+/// Removes what the folder holds, relative to it: a folder is opened through no link and emptied first, and
+/// anything else is unlinked where it stands, so that a link goes and what it names stays. Only the folder at
+/// hand is kept open, whatever the depth: the way back up is checked against the folder that was left, so
+/// that one moved meanwhile stops the removal.
+bool removeEntries(int folder)
+{
+    std::vector<Level> levels;
+    int current = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (current < 0)
+        return false;
+    enter(levels, current, {});
+    for (;;) {
+        Level& level = levels.back();
+        if (level.next < level.names.size()) {
+            const std::string& name = level.names[level.next++];
+            const int child =
+                ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0) {
+                level.emptied = ::unlinkat(current, name.c_str(), 0) == 0 && level.emptied;
+                continue;
+            }
+            ::close(current);
+            current = child;
+            enter(levels, current, name);
+            continue;
         }
+        const bool emptied = level.emptied;
+        const std::string name = level.name;
+        if (levels.size() == 1) {
+            ::close(current);
+            return emptied;
+        }
+        const int above = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(current);
+        levels.pop_back();
+        struct stat status = {};
+        if (above < 0 || ::fstat(above, &status) != 0 || status.st_dev != levels.back().device
+            || status.st_ino != levels.back().inode) {
+            if (above >= 0)
+                ::close(above);
+            return false;
+        }
+        current = above;
+        levels.back().emptied =
+            emptied && ::unlinkat(current, name.c_str(), AT_REMOVEDIR) == 0 && levels.back().emptied;
     }
-    return removed;
+}
+
+// Where flock cannot lock at all, as on a network mount without a lock daemon, a lock file made with O_EXCL
+// locks instead. It names the process and its host, and is stale once that process is gone from this host. A
+// folder keeps its lock file inside it, a file beside it under the program's own prefix.
+
+QByteArray executableOf(pid_t process)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QByteArray("/proc/" + QByteArray::number(process) + "/exe").constData(),
+                                    target, sizeof target);
+    return size > 0 ? QFileInfo(QFile::decodeName(QByteArray(target, int(size)))).fileName().toUtf8()
+                    : QByteArray();
+}
+
+QByteArray lockFileContents()
+{
+    return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+           + executableOf(::getpid()) + '\n';
+}
+
+/// Reads a lock file relative to its folder, through no link; nothing when there is none.
+std::optional<QByteArray> readLockFile(int folder, const QByteArray& name, qint64* age = nullptr)
+{
+    const int descriptor = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status = {};
+    char bytes[512];
+    const ssize_t size = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+                             ? ::read(descriptor, bytes, sizeof bytes)
+                             : -1;
+    ::close(descriptor);
+    if (age)
+        *age = QDateTime::currentSecsSinceEpoch() - status.st_mtime;
+    return size >= 0 ? std::optional(QByteArray(bytes, int(size))) : std::nullopt;
+}
+
+/// Whether the process that the lock file names is gone from this host. One that names no process counts as
+/// stale once it is older than its writer needs to fill it in.
+bool isStaleLock(const QByteArray& contents, qint64 age)
+{
+    const QList<QByteArray> lines = contents.split('\n');
+    bool isNumber = false;
+    const pid_t process = pid_t(lines.value(0).toLongLong(&isNumber));
+    if (!isNumber || process <= 0 || lines.size() < 3)
+        return age > 2;
+    if (lines[1] != QSysInfo::machineHostName().toUtf8())
+        return false;
+    if (::kill(process, 0) != 0 && errno == ESRCH)
+        return true;
+    // The number may have gone to another program since.
+    const QByteArray running = executableOf(process);
+    return !running.isEmpty() && running != lines[2];
+}
+
+enum class LockFileState { Held, Taken, Unavailable };
+
+/// Takes the lock file in the folder, and removes first one that is stale.
+LockFileState takeLockFile(int folder, const QByteArray& name)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int descriptor =
+            ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            const bool written = writeAll(descriptor, lockFileContents());
+            ::close(descriptor);
+            if (written)
+                return LockFileState::Held;
+            ::unlinkat(folder, name.constData(), 0);
+            return LockFileState::Unavailable;
+        }
+        if (errno != EEXIST)
+            return LockFileState::Unavailable;
+        qint64 age = 0;
+        const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
+        if (!holder || !isStaleLock(*holder, age))
+            return LockFileState::Taken;
+        // Only what was found stale goes, not a lock that another has just taken in its place.
+        if (readLockFile(folder, name) == holder)
+            ::unlinkat(folder, name.constData(), 0);
+    }
+    return LockFileState::Taken;
+}
+
+/// Whether a live process holds the lock file in the folder.
+bool lockFileIsTaken(int folder, const QByteArray& name)
+{
+    qint64 age = 0;
+    const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
+    return holder && !isStaleLock(*holder, age);
+}
+
+/// The folder that holds the lock file of the object, open, and the lock file's name there.
+std::pair<int, QByteArray> lockFileOf(int object, const QString& path)
+{
+    struct stat status = {};
+    if (::fstat(object, &status) == 0 && S_ISDIR(status.st_mode))
+        return {::dup(object), host::kFolderLockName};
+    const QFileInfo info(path);
+    return {::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+            QFile::encodeName(temporaryPrefix(info) + "lock")};
 }
 
 /// The work folders that this process has made, each locked until a project file takes the lock over.
@@ -141,7 +380,13 @@ bool fileIsOpened(const QString& path)
     const int descriptor = openForReading(path);
     if (descriptor < 0)
         return false;
-    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!locked && errno == ENOLCK) {
+        const auto [folder, name] = lockFileOf(descriptor, path);
+        locked = folder >= 0 && lockFileIsTaken(folder, name);
+        if (folder >= 0)
+            ::close(folder);
+    }
     ::close(descriptor);
     return locked;
 }
@@ -155,7 +400,7 @@ bool forceDirectories(const QString& folder)
     // An open clears what it finds unlocked in "Work". So a work folder is made while no clearing can run,
     // and is locked before that can run again.
     const QString work = QFileInfo(path).path();
-    if (!makeFolders(work))
+    if (!(isChosenWorkFolderRoot(work) ? makeOwnFolder(work) : makeFolders(work)))
         return false;
     const host::FileLock making(work, host::FileLock::Shared);
     if (!makePrivateFolder(path))
@@ -210,6 +455,24 @@ QString printableLines(const QString& text)
 
 namespace host {
 
+bool isOwnFolderWithout(const QString& folder, mode_t othersMayNot, LinkAtName atLink)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (atLink == LinkAtName::Follow ? 0 : O_NOFOLLOW);
+    const int descriptor = isCut(folder) ? -1 : ::open(QFile::encodeName(folder), flags);
+    if (descriptor < 0)
+        return false;
+    struct stat status = {};
+    const bool own = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid()
+                     && (status.st_mode & othersMayNot) == 0;
+    ::close(descriptor);
+    return own;
+}
+
+bool isPrivateFolder(const QString& folder)
+{
+    return isOwnFolderWithout(folder, S_IRWXG | S_IRWXO, LinkAtName::Replace);
+}
+
 bool isWorkFolderName(const QString& name)
 {
     // QUuid also reads a name that only begins with one, such as "{…} copy".
@@ -261,10 +524,49 @@ void removeTemporariesOf(const QString& path)
     const QFileInfo info(resolvedPath(path));
     const QString prefix = temporaryPrefix(info);
     const QDir folder = info.dir();
-    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.size() == prefix.size() + 32)
+    for (const QString& name :
+         folder.entryList({prefix + '*'}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System)) {
+        if (name.size() != prefix.size() + 32)
+            continue;
+        if (QFileInfo(folder.filePath(name)).isDir())
+            removeFolderOfThisUser(folder.filePath(name));
+        else
             removeFileOfThisUser(folder.filePath(name));
     }
+}
+
+QString makeScratchFolderFor(const QString& path)
+{
+    const QFileInfo info(resolvedPath(path));
+    const QString folder =
+        info.path() + '/' + temporaryPrefix(info) + QUuid::createUuid().toString(QUuid::Id128);
+    return !isCut(folder) && ::mkdir(QFile::encodeName(folder), S_IRWXU) == 0 ? folder : QString();
+}
+
+void removeLockOfNobody(const QString& path)
+{
+    qint64 process = 0;
+    QString hostName;
+    QString application;
+    // Qt takes one of a process that is gone from this host for stale at once, but one that names no process
+    // only once it is half a minute old.
+    if (QLockFile(path).getLockInfo(&process, &hostName, &application))
+        return;
+    qint64 age = 0;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    const std::optional<QByteArray> found = folder >= 0 ? readLockFile(folder, name, &age) : std::nullopt;
+    const int descriptor = found ? ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    // Where flock works, a writer holds one from the moment it has made the file; elsewhere it needs a moment
+    // to fill it in.
+    const bool free =
+        descriptor >= 0 && (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || (errno == ENOLCK && age > 2));
+    if (free && readLockFile(folder, name) == found)
+        ::unlinkat(folder, name, 0);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (folder >= 0)
+        ::close(folder);
 }
 
 void removeFileOfThisUser(const QString& path)
@@ -276,30 +578,65 @@ void removeFileOfThisUser(const QString& path)
         ::unlink(file);
 }
 
-bool removeFolderOfThisUser(const QString& folder, const std::function<bool(int descriptor)>& mayGo)
+std::unique_ptr<FolderOfThisUser> FolderOfThisUser::open(const QString& folder)
 {
     const QFileInfo info(QDir::cleanPath(folder));
     if (isCut(folder))
-        return false;
+        return nullptr;
     const int parent = ::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0)
-        return false;
-    const auto closeParent = qScopeGuard([&] { ::close(parent); });
-    const QByteArray name = QFile::encodeName(info.fileName());
-    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const auto closeFolder = qScopeGuard([&] { ::close(descriptor); });
+        return nullptr;
+    std::unique_ptr<FolderOfThisUser> opened(
+        new FolderOfThisUser(parent, QFile::encodeName(info.fileName())));
+    opened->m_descriptor = ::openat(parent, opened->m_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status = {};
-    return ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() && (!mayGo || mayGo(descriptor))
-           && removeEntries(descriptor) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+    if (opened->m_descriptor < 0 || ::fstat(opened->m_descriptor, &status) != 0
+        || status.st_uid != ::geteuid())
+        return nullptr;
+    return opened;
+}
+
+FolderOfThisUser::FolderOfThisUser(int parent, const QByteArray& name)
+    : m_parent(parent)
+    , m_name(name)
+{
+}
+
+FolderOfThisUser::~FolderOfThisUser()
+{
+    // A folder that stays must not stay held.
+    if (m_byLockFile && !m_removed && readLockFile(m_descriptor, kFolderLockName) == lockFileContents())
+        ::unlinkat(m_descriptor, kFolderLockName, 0);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    ::close(m_parent);
+}
+
+bool FolderOfThisUser::lockAlone()
+{
+    if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    m_byLockFile = errno == ENOLCK && takeLockFile(m_descriptor, kFolderLockName) == LockFileState::Held;
+    return m_byLockFile;
+}
+
+bool FolderOfThisUser::remove(const std::function<bool()>& mayGo)
+{
+    m_removed =
+        (!mayGo || mayGo()) && removeEntries(m_descriptor) && ::unlinkat(m_parent, m_name, AT_REMOVEDIR) == 0;
+    return m_removed;
+}
+
+bool removeFolderOfThisUser(const QString& folder)
+{
+    const std::unique_ptr<FolderOfThisUser> opened = FolderOfThisUser::open(folder);
+    return opened && opened->remove();
 }
 
 bool removeUnheldFolder(const QString& folder, const std::function<bool()>& mayGo)
 {
-    return removeFolderOfThisUser(folder, [&](int descriptor) {
-        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && (!mayGo || mayGo());
-    });
+    const std::unique_ptr<FolderOfThisUser> opened = FolderOfThisUser::open(folder);
+    return opened && opened->lockAlone() && opened->remove(mayGo);
 }
 
 QString chosenWorkFolderRoot()
@@ -308,7 +645,9 @@ QString chosenWorkFolderRoot()
     const HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
                                    .arg(app->productCode(), app->productVersion()));
     const QString chosen = settings.value("path").toString();
-    return chosen.isEmpty() ? QString() : resolvedPath(QDir::cleanPath(QDir(chosen).absolutePath()));
+    return chosen.isEmpty()
+               ? QString()
+               : resolvedPath(QDir::cleanPath(QDir(chosen).absolutePath())) + '/' + kOwnWorkFolderName;
 }
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -336,10 +675,45 @@ FileLock::FileLock(const QString& path, Kind kind)
         result = ::flock(m_descriptor, kind == Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     m_state = result == 0 ? Held : errno == EWOULDBLOCK ? Taken : Unavailable;
+    if (m_state != Unavailable || errno != ENOLCK)
+        return;
+
+    // A lock file has no shared kind: a shared lock waits for it as for one alone.
+    const auto [folder, name] = lockFileOf(m_descriptor, path);
+    if (folder < 0)
+        return;
+    LockFileState taken = takeLockFile(folder, name);
+    while (kind == Shared && taken == LockFileState::Taken) {
+        QThread::msleep(10);
+        taken = takeLockFile(folder, name);
+    }
+    if (taken == LockFileState::Held) {
+        m_lockFolder = folder;
+        m_lockName = name;
+        m_lockContents = lockFileContents();
+    } else {
+        ::close(folder);
+    }
+    m_state = taken == LockFileState::Held ? Held : taken == LockFileState::Taken ? Taken : Unavailable;
+}
+
+bool FileLock::isReplacedAt(const QString& path) const
+{
+    struct stat locked = {};
+    struct stat standing = {};
+    if (m_descriptor < 0 || ::fstat(m_descriptor, &locked) != 0)
+        return false;
+    return isCut(path) || ::stat(QFile::encodeName(path), &standing) != 0 || standing.st_dev != locked.st_dev
+           || standing.st_ino != locked.st_ino;
 }
 
 FileLock::~FileLock()
 {
+    if (m_lockFolder >= 0) {
+        if (readLockFile(m_lockFolder, m_lockName) == m_lockContents)
+            ::unlinkat(m_lockFolder, m_lockName.constData(), 0);
+        ::close(m_lockFolder);
+    }
     if (m_descriptor >= 0)
         ::close(m_descriptor);
 }

@@ -1,10 +1,14 @@
 #include "host/HXVCore.h"
 
 #include "Files.h"
+#include "KSTW_p.h"
 #include "host/Common.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -77,7 +81,42 @@ QVariant HXVSettings::value(const QString& name) const
 
 void HXVSettings::setValue(const QString& name, const QVariant& value)
 {
-    QSettings(host::settingsFilePath(), QSettings::IniFormat).setValue(m_group + name, value);
+    // QSettings would leave its temporary copy, after a kill, under a name that a copy of the user's could
+    // have. So the new settings are made in a scratch folder of the program's own, and then written in their
+    // place.
+    const QString file = host::settingsFilePath();
+    const QString lockPath = file + ".lock";
+    host::removeLockOfNobody(lockPath);
+    QLockFile writing(lockPath);
+    if (!QDir().mkpath(QFileInfo(file).path()) || !writing.lock()) {
+        qCWarning(host::lcStore) << "Cannot write the settings to" << file;
+        return;
+    }
+    const QString scratch = host::makeScratchFolderFor(file);
+    if (scratch.isEmpty()) {
+        qCWarning(host::lcStore) << "Cannot write the settings beside" << file;
+        return;
+    }
+    const auto cleanUp = qScopeGuard([&] { host::removeFolderOfThisUser(scratch); });
+    const QString copy = scratch + "/Settings.ini";
+    if (QFileInfo::exists(file)) {
+        const std::optional<QByteArray> bytes = host::readFile(file);
+        if (!bytes || !host::writeFileSafely(copy, *bytes)) {
+            qCWarning(host::lcStore) << "Cannot read the settings in" << file;
+            return;
+        }
+    }
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.setValue(m_group + name, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return;
+    }
+    const std::optional<QByteArray> written = host::readFile(copy);
+    if (const HXVResult result = written ? host::writeFileSafely(file, *written) : HXVResult::failure(copy);
+        !result)
+        qCWarning(host::lcStore).noquote() << "Cannot write the settings:" << result.reason();
 }
 
 void HXVSystemOptionsMgr::setRecentFile(const QString& path)

@@ -78,6 +78,8 @@ HXVResult ProjectFile::unpack(const QString& path, bool fresh)
         if (isJournal(name))
             removeFile(name);
     }
+    if (m_folderLock && m_folderLock->isReplacedAt(m_workFolder))
+        return HXVResult::failure(QStringLiteral("%1: 工作文件夹已被替换").arg(m_workFolder));
     if (m_entries.contains(kProjectDatabase))
         return HXVResult::success();
     // A name that differs only in case, or a database in a folder, is told, since it looks right at a glance.
@@ -103,6 +105,8 @@ HXVResult ProjectFile::recover(const QString& crashedFolder)
                             QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString name = crashed.relativeFilePath(files.next());
+        if (name == kFolderLockName)
+            continue; // what held the folder where flock could not
         if (!QDir().mkpath(QFileInfo(m_workFolder + name).path())
             || !QFile::copy(files.filePath(), m_workFolder + name))
             return HXVResult::failure(QStringLiteral("无法复制 %1").arg(files.filePath()));
@@ -118,6 +122,9 @@ HXVResult ProjectFile::repack(const QString& path)
         return HXVResult::failure(QStringLiteral("%1: 该文件正在使用").arg(path));
     if (HXVResult result = m_projectDatabase ? m_projectDatabase->Flush() : HXVResult::success(); !result)
         return result;
+    // What is packed is read by its name, and must be what this project wrote.
+    if (m_folderLock && m_folderLock->isReplacedAt(m_workFolder))
+        return HXVResult::failure(QStringLiteral("%1: 工作文件夹已被替换").arg(m_workFolder));
 
     // A database that is open must be in the package, even if its file has vanished meanwhile.
     QStringList names{kProjectDatabase};

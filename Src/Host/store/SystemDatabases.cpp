@@ -60,16 +60,12 @@ void clearWhatKilledStartsLeft()
                 removeFileOfThisUser(appData.filePath(name));
         }
     }
-    // QSettings writes a temporary copy under this lock, and renames it over the file.
-    const QFileInfo settings(settingsFilePath());
-    if (QLockFile writing(settings.filePath() + ".lock"); writing.tryLock(0)) {
-        const QRegularExpression copy('^' + QRegularExpression::escape(settings.fileName())
-                                      + R"(\.[A-Za-z0-9]{6}$)");
-        for (const QString& name : settings.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (copy.match(name).hasMatch())
-                removeFileOfThisUser(settings.dir().filePath(name));
-        }
-    }
+    // The settings are written under this lock, through temporaries that carry the program's own prefix. A
+    // copy such as "Settings.ini.backup" is the user's.
+    const QString settings = settingsFilePath();
+    removeLockOfNobody(settings + ".lock");
+    if (QLockFile writing(settings + ".lock"); writing.tryLock(0))
+        removeTemporariesOf(settings);
 }
 
 HXVResult installSystemDatabases()

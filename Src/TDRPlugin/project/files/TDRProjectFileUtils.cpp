@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -44,6 +45,25 @@ void updateProgressIf(bool wanted, int percent)
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith('/') ? folder : folder + '/';
+}
+
+/// Where work folders go in the folder that the user chose: in a folder of the program's own, so that the
+/// clearing after a crash never takes what else the user keeps there for a work folder.
+QString workFoldersIn(const QString& chosen)
+{
+    return withSeparator(chosen) + "TDR-Work/";
+}
+
+/// The link on the way to the folder whose target is gone, or empty. Another folder chosen in its place would
+/// stay chosen long after the link's target is back.
+QString danglingLinkOn(const QString& folder)
+{
+    for (QString path = QDir::cleanPath(folder); path != QFileInfo(path).path();
+         path = QFileInfo(path).path()) {
+        if (const QFileInfo info(path); info.isSymLink() && !info.exists())
+            return path;
+    }
+    return {};
 }
 
 bool userDeclinesRecovery()
@@ -94,18 +114,26 @@ QString TDRProjectFileUtils::createTempFolder(bool create, bool interactive)
     HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merrowick\\%1\\%2\\TempPath")
                              .arg(app->productCode(), app->productVersion()));
     const QString stored = settings.value("path").toString();
-    QString root = withSeparator(QDir(stored.isEmpty() ? app->userDataPath() : stored).absolutePath());
+    QString root = stored.isEmpty() ? withSeparator(QDir(app->userDataPath()).absolutePath())
+                                    : workFoldersIn(QDir(stored).absolutePath());
     const QString name = QUuid::createUuid().toString() + '/';
 
     while (create && !forceDirectories(root + name)) {
+        if (const QString link = danglingLinkOn(root); !link.isEmpty()) {
+            if (interactive)
+                HXVMessageBox::information(g_pMainWindow, versionText("提示"),
+                                           versionText("无法创建工作文件夹：链接 %1 所指的 %2 不存在")
+                                               .arg(link, QFileInfo(link).symLinkTarget()));
+            return {};
+        }
         const QString chosen =
             interactive ? HXVFileDialog::getExistingDirectory(
                 g_pMainWindow, versionText("创建临时文件夹失败，可能创建路径没有权限，请重新选择文件夹路径"))
                         : QString();
         if (chosen.isEmpty())
             return {};
-        root = withSeparator(chosen);
-        settings.setValue("path", root);
+        settings.setValue("path", withSeparator(chosen));
+        root = workFoldersIn(chosen);
     }
     return root + name;
 }
