@@ -54,6 +54,12 @@ TEST_F(PluginTest, CreatesItsActionsWithTheHostsTextsAndIcons)
         EXPECT_TRUE(action->isEnabled() || action->toolTip().contains("需要完整的建模平台")) << action->id();
     }
     EXPECT_EQ(workbench().facade().plugin()->name, "TDRUIPlugin");
+
+    // Drawn at the size shown, as 16 px at a scale of 1.25, and in grey when disabled.
+    const QIcon icon = actions.front()->icon();
+    const QImage normal = icon.pixmap(20, QIcon::Normal).toImage();
+    EXPECT_EQ(normal.size(), QSize(20, 20) * qApp->devicePixelRatio());
+    EXPECT_NE(icon.pixmap(20, QIcon::Disabled).toImage(), normal);
 }
 
 TEST_F(PluginTest, TheCalculationPageFollowsTheKindOfElement)
