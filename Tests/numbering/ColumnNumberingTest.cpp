@@ -120,9 +120,12 @@ TEST_F(ColumnNumberingTest, EachOrderHasItsOwnResultAndPicture)
     for (int mode = 0; mode < 8; ++mode) {
         combo("comboBox_OrderModel")->setCurrentIndex(mode);
         EXPECT_EQ(numberAllFrom("1"), expected[mode]) << mode;
-        const QImage picture =
-            toolWindow()->findChild<QLabel*>("lab_OrderModel")->pixmap(Qt::ReturnByValue).toImage();
-        EXPECT_TRUE(picture.size() == QSize(200, 200) && !pictures.contains(picture)) << mode;
+        const QLabel* label = toolWindow()->findChild<QLabel*>("lab_OrderModel");
+        const QImage picture = label->pixmap(Qt::ReturnByValue).toImage();
+        // At the pixel ratio of the screen, which is not 1.
+        EXPECT_TRUE(picture.size() == QSize(200, 200) * label->devicePixelRatioF()
+                    && !pictures.contains(picture))
+            << mode;
         pictures << picture;
     }
     combo("comboBox_OrderModel")->setCurrentIndex(-1);

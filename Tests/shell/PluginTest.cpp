@@ -158,6 +158,11 @@ TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
 {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+    // Not rounded up to 2 on a laptop of 157 dpi; and so the tests' screen, of 100 dpi, has a ratio other
+    // than 1, which shows a picture drawn without it.
+    EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+              Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 100.0 / 96);
 
     const QString path = ":/PluginRes/images/folder.png";
     const QPixmap built(path);
