@@ -214,6 +214,11 @@ TEST_F(ColumnNumberingTest, TheWindowFitsTheScreenAndKeepsItsPlace)
     EXPECT_EQ(frame->size(), QSize(270, 400));
     EXPECT_EQ(frame->minimumSize(), QSize(270, 400));
 
+    // 1920 × 1080 at a scale of 2: too short, but wide enough.
+    TDRColumnNumberFrm onALaptop(service(), nullptr, &window());
+    onALaptop.resizeWhenScreenGeometryChanged({0, 0, 960, 540});
+    EXPECT_EQ(onALaptop.size(), QSize(310, 432));
+
     frame->move(123, 45);
     QTest::keyClick(frame, Qt::Key_Escape);
     TDRColumnNumberFrm next(service(), nullptr, &window());
