@@ -123,8 +123,8 @@ TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnly
     auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
     const QScrollBar* bar = page->horizontalScrollBar();
     const auto arrows = [page] {
-        return std::pair(page->findChild<QToolButton*>("scrollBack")->isVisible(),
-                         page->findChild<QToolButton*>("scrollForward")->isVisible());
+        return std::pair(page->findChild<QToolButton*>("scrollBack")->isEnabled(),
+                         page->findChild<QToolButton*>("scrollForward")->isEnabled());
     };
     const auto turnWheel = [](QWidget* over, int notches) {
         QWheelEvent turn(QPointF(5, 5), over->mapToGlobal(QPoint(5, 5)), {}, {0, -120 * notches},
@@ -152,6 +152,32 @@ TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnly
     range->setFocus();
     turnWheel(range, -1);
     EXPECT_EQ(range->value(), 51);
+}
+
+TEST_F(PluginTest, AClickWhereARibbonArrowStandsRunsNoTool)
+{
+    open();
+    window().resize(1280, 720); // 1920 × 1080 at a scale of 1.5
+    showPage("计算");
+    auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
+    const QScrollBar* bar = page->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    int run = 0;
+    for (const auto& action : static_cast<host::UIService*>(window().uiService())->actions())
+        QObject::connect(action.get(), &QAction::triggered, page, [&run] { ++run; });
+
+    const auto* forward = page->findChild<QToolButton*>("scrollForward");
+    const QPoint place = forward->mapTo(&window(), forward->rect().center());
+    for (int click = 0; click < 3; ++click) {
+        // Where a real pointer's click goes: to what stands there.
+        QWidget* under = window().childAt(place);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window(), place));
+        settle();
+    }
+    EXPECT_EQ(run, 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(forward->isVisible());
+    EXPECT_FALSE(forward->isEnabled());
 }
 
 TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
