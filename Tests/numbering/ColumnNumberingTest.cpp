@@ -218,6 +218,11 @@ TEST_F(ColumnNumberingTest, TheWindowFitsTheScreenAndKeepsItsPlace)
     TDRColumnNumberFrm onALaptop(service(), nullptr, &window());
     onALaptop.resizeWhenScreenGeometryChanged({0, 0, 960, 540});
     EXPECT_EQ(onALaptop.size(), QSize(310, 432));
+    // Lower still, the order picture gives way to what lies below it.
+    const auto order = [](const QWidget* window) {
+        return window->findChild<QLabel*>("lab_OrderModel")->minimumHeight();
+    };
+    EXPECT_LT(order(frame), order(&onALaptop));
 
     frame->move(123, 45);
     QTest::keyClick(frame, Qt::Key_Escape);

@@ -12,6 +12,8 @@
 #include "shell/TDRUIPluginRegister.h"
 #include "support/WorkbenchTest.h"
 
+#include <QtTest/qtestspontaneevent.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -129,7 +131,9 @@ TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnly
     const auto turnWheel = [](QWidget* over, int notches) {
         QWheelEvent turn(QPointF(5, 5), over->mapToGlobal(QPoint(5, 5)), {}, {0, -120 * notches},
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &turn);
+        // As from a real pointer, to which Qt gives a field the focus that the wheel asks for.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(over, &turn);
     };
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(arrows(), std::pair(false, true));
