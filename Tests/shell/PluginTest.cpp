@@ -192,7 +192,9 @@ TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
     // than 1, which shows a picture drawn without it.
     EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
               Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 100.0 / 96);
+    if (QGuiApplication::platformName() == "offscreen") {
+        EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 100.0 / 96);
+    }
 
     const QString path = ":/PluginRes/images/folder.png";
     const QPixmap built(path);

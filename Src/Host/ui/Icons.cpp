@@ -5,10 +5,15 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 
 namespace host {
 namespace {
+
+constexpr char kAccent[] = "#1f63ad";
+constexpr char kGrey[] = "#aab1ba";
 
 QPixmap rendered(const QString& name, QSize size, const char* colour)
 {
@@ -36,8 +41,9 @@ QPixmap rendered(const QString& name, QSize size, const char* colour)
 class PictureIconEngine : public QIconEngine
 {
 public:
-    explicit PictureIconEngine(QString name)
+    PictureIconEngine(QString name, const char* colour)
         : m_name(std::move(name))
+        , m_colour(colour)
     {
     }
 
@@ -45,7 +51,7 @@ public:
     {
         const QSize square = actualSize(size, mode, state);
         return square.isEmpty() ? QPixmap()
-                                : rendered(m_name, square, mode == QIcon::Disabled ? "#aab1ba" : "#1f63ad");
+                                : rendered(m_name, square, mode == QIcon::Disabled ? kGrey : m_colour);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -63,17 +69,62 @@ public:
     }
 
     QString key() const override { return QStringLiteral("PictureIconEngine"); }
-    QIconEngine* clone() const override { return new PictureIconEngine(m_name); }
+    QIconEngine* clone() const override { return new PictureIconEngine(m_name, m_colour); }
 
 private:
     const QString m_name;
+    const char* const m_colour;
+};
+
+/// The base style, with the icons of message boxes and of their buttons drawn from pictures: the base's are
+/// bitmaps of 32 px, soft or pixel-doubled on a screen of high density.
+class PictureStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        static const struct
+        {
+            StandardPixmap which;
+            const char* name;
+            const char* colour;
+        } kPictures[] = {
+            {SP_MessageBoxInformation, "info-circle", kAccent},
+            {SP_MessageBoxQuestion, "question-circle", kAccent},
+            {SP_MessageBoxWarning, "exclamation-triangle", "#c77700"},
+            {SP_MessageBoxCritical, "x-circle", "#c62828"},
+            {SP_DialogOkButton, "check-lg", "#2e7d32"},
+            {SP_DialogYesButton, "check-lg", "#2e7d32"},
+            {SP_DialogApplyButton, "check-lg", "#2e7d32"},
+            {SP_DialogCancelButton, "x-lg", "#c62828"},
+            {SP_DialogNoButton, "x-lg", "#c62828"},
+            {SP_DialogCloseButton, "x-lg", "#c62828"},
+            {SP_DialogDiscardButton, "trash", "#c62828"},
+            {SP_DialogSaveButton, "save", kAccent},
+            {SP_DialogOpenButton, "folder2-open", kAccent},
+            {SP_DialogResetButton, "arrow-counterclockwise", kAccent},
+            {SP_DialogHelpButton, "question-circle", kAccent},
+        };
+        for (const auto& picture : kPictures) {
+            if (picture.which == which)
+                return QIcon(new PictureIconEngine(picture.name, picture.colour));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 };
 
 } // namespace
 
 QIcon icon(QStringView name)
 {
-    return QIcon(new PictureIconEngine(name.toString()));
+    return QIcon(new PictureIconEngine(name.toString(), kAccent));
+}
+
+QStyle* styleWithPictures(const QString& base)
+{
+    return new PictureStyle(QStyleFactory::create(base));
 }
 
 } // namespace host
