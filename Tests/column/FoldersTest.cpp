@@ -4,69 +4,11 @@
 #include "column/panel/TDRColumnEditClassifyWidget.h"
 #include "common/HostUtils.h"
 
-#include <QPaintEngine>
-
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// A surface of the given pixel ratio that keeps the pictures drawn on it and nothing else.
-class PictureRecorder : public QPaintDevice, private QPaintEngine
-{
-public:
-    PictureRecorder(QSize size, qreal ratio)
-        : QPaintEngine(AllFeatures)
-        , m_size(size)
-        , m_ratio(ratio)
-    {
-    }
-    ~PictureRecorder() override { delete std::exchange(m_painter, nullptr); }
-
-    QPainter& painter() { return *(m_painter ? m_painter : m_painter = new QPainter(this)); }
-    QList<QPixmap> pictures;
-
-    QPaintEngine* paintEngine() const override { return const_cast<PictureRecorder*>(this); }
-
-private:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDevicePixelRatio:
-            return int(m_ratio);
-        case PdmDevicePixelRatioScaled:
-            return int(m_ratio * devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmWidthMM:
-            return m_size.width() * 254 / 960;
-        case PdmHeightMM:
-            return m_size.height() * 254 / 960;
-        default:
-            return 96; // the densities
-        }
-    }
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override { pictures << pixmap; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF&, const QTextItem&) override {}
-    Type type() const override { return User; }
-
-    QSize m_size;
-    qreal m_ratio;
-    QPainter* m_painter = nullptr;
-};
 
 /// KZ1 to KZ4 are in the folder A, which is open; KZ5 and KZ6 are in B.
 class FoldersTest : public PanelTest
@@ -140,7 +82,7 @@ TEST_F(FoldersTest, FoldersAndTilesAreDrawnAtThePixelRatioOfTheirSurface)
 
     QAbstractItemView* view = panel.itemsView();
     for (const qreal surface : {1.5, 2.0}) {
-        PictureRecorder recorder(view->viewport()->size(), surface);
+        PaintRecorder recorder(view->viewport()->size(), surface);
         QStyleOptionViewItem option;
         option.initFrom(view->viewport());
         const QModelIndex tile = view->model()->index(0, 0);
