@@ -364,6 +364,12 @@ int PaintRecorder::metric(PaintDeviceMetric metric) const
     }
 }
 
+void PaintRecorder::drawLines(const QLineF* drawn, int count)
+{
+    for (int i = 0; i < count; ++i)
+        lines << m_painter->worldTransform().map(drawn[i]);
+}
+
 void PaintRecorder::drawTextItem(const QPointF& at, const QTextItem& text)
 {
     texts.push_back({m_painter->worldTransform().map(at), text.text()});

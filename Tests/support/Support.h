@@ -127,6 +127,7 @@ public:
     QList<QPixmap> pictures;
     /// Where each text begins, in the painter's coordinates.
     QList<std::pair<QPointF, QString>> texts;
+    QList<QLineF> lines;
 
 private:
     int metric(PaintDeviceMetric metric) const override;
@@ -135,6 +136,7 @@ private:
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override { pictures << pixmap; }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF* drawn, int count) override;
     void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF& at, const QTextItem& text) override;
     Type type() const override { return User; }
