@@ -2,6 +2,7 @@
 
 #include "Actions.h"
 #include "Host/link/BimLink.h"
+#include "Host/ui/Icons.h"
 #include "common/HostUtils.h"
 #include "project/files/TDRServiceMgr.h"
 #include "shell/PluginEntry.h"
@@ -41,7 +42,7 @@ Workbench::~Workbench()
 
 void Workbench::setUpApplication()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(host::styleWithPictures("Fusion"));
     QFont font("WenQuanYi Micro Hei");
     font.setPointSize(9);
     QApplication::setFont(font);

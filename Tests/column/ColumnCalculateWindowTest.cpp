@@ -356,6 +356,12 @@ TEST_F(ColumnCalculateWindowTest, OnASmallScreenTheDiagramGivesWayAndScrollsToEv
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), elevation->width() - area->viewport()->width());
     }
     EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+
+    // Where even the floor heights must give way, they scroll to their last column rather than cut it.
+    rows()->setFixedWidth(200);
+    settle();
+    const int lastColumn = 2 + 268 + rows()->fontMetrics().horizontalAdvance("梁高");
+    EXPECT_GE(rows()->viewport()->width() + rows()->horizontalScrollBar()->maximum(), lastColumn);
 }
 
 TEST_F(ColumnCalculateWindowTest, APanelOpenedOnASmallScreenGivesWayToo)

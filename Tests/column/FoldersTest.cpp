@@ -68,6 +68,32 @@ protected:
     TDRColumnCalcClassficationWidget* folders = panel.calcClassificationWidget();
 };
 
+TEST_F(FoldersTest, FoldersAndTilesAreDrawnAtThePixelRatioOfTheirSurface)
+{
+    // The tests' screen has a ratio other than 1.
+    const qreal ratio = panel.devicePixelRatioF();
+    ASSERT_NE(ratio, 1.0);
+    for (const QLabel* label : folder(0)->findChildren<QLabel*>()) {
+        if (const QPixmap picture = label->pixmap(Qt::ReturnByValue); !picture.isNull()) {
+            EXPECT_EQ(picture.devicePixelRatio(), ratio);
+            EXPECT_EQ(picture.size(), label->size() * ratio);
+        }
+    }
+
+    QAbstractItemView* view = panel.itemsView();
+    for (const qreal surface : {1.5, 2.0}) {
+        PaintRecorder recorder(view->viewport()->size(), surface);
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        const QModelIndex tile = view->model()->index(0, 0);
+        option.rect = view->visualRect(tile);
+        view->itemDelegate(tile)->paint(&recorder.painter(), option, tile);
+        ASSERT_FALSE(recorder.pictures.isEmpty()) << surface;
+        for (const QPixmap& picture : recorder.pictures)
+            EXPECT_EQ(picture.devicePixelRatio(), surface);
+    }
+}
+
 TEST_F(FoldersTest, DroppedTilesChangeTheirFolder)
 {
     QList<TDRClassifyItemData*> lastHeard;

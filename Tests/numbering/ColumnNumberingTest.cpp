@@ -120,9 +120,12 @@ TEST_F(ColumnNumberingTest, EachOrderHasItsOwnResultAndPicture)
     for (int mode = 0; mode < 8; ++mode) {
         combo("comboBox_OrderModel")->setCurrentIndex(mode);
         EXPECT_EQ(numberAllFrom("1"), expected[mode]) << mode;
-        const QImage picture =
-            toolWindow()->findChild<QLabel*>("lab_OrderModel")->pixmap(Qt::ReturnByValue).toImage();
-        EXPECT_TRUE(picture.size() == QSize(200, 200) && !pictures.contains(picture)) << mode;
+        const QLabel* label = toolWindow()->findChild<QLabel*>("lab_OrderModel");
+        const QImage picture = label->pixmap(Qt::ReturnByValue).toImage();
+        // At the pixel ratio of the screen, which is not 1.
+        EXPECT_TRUE(picture.size() == QSize(200, 200) * label->devicePixelRatioF()
+                    && !pictures.contains(picture))
+            << mode;
         pictures << picture;
     }
     combo("comboBox_OrderModel")->setCurrentIndex(-1);
@@ -210,6 +213,16 @@ TEST_F(ColumnNumberingTest, TheWindowFitsTheScreenAndKeepsItsPlace)
     frame->resizeWhenScreenGeometryChanged({0, 0, 300, 500});
     EXPECT_EQ(frame->size(), QSize(270, 400));
     EXPECT_EQ(frame->minimumSize(), QSize(270, 400));
+
+    // 1920 × 1080 at a scale of 2: too short, but wide enough.
+    TDRColumnNumberFrm onALaptop(service(), nullptr, &window());
+    onALaptop.resizeWhenScreenGeometryChanged({0, 0, 960, 540});
+    EXPECT_EQ(onALaptop.size(), QSize(310, 432));
+    // Lower still, the order picture gives way to what lies below it.
+    const auto order = [](const QWidget* window) {
+        return window->findChild<QLabel*>("lab_OrderModel")->minimumHeight();
+    };
+    EXPECT_LT(order(frame), order(&onALaptop));
 
     frame->move(123, 45);
     QTest::keyClick(frame, Qt::Key_Escape);

@@ -66,6 +66,21 @@ TEST_F(LifecycleTest, CreateSaveCloseAndOpenFromTheRecentFiles)
     EXPECT_THAT(user.takeSeen(), ElementsAre("另存为"));
 }
 
+TEST_F(LifecycleTest, FileDialogsStartInTheFolderOfTheOpenProject)
+{
+    // Opened as from the command line, the link or the recent list: by no dialog.
+    QDir(path("")).mkdir("elsewhere");
+    const QString file = small("elsewhere/Project.TDR4");
+    ASSERT_TRUE(projects()->openProject(file));
+
+    for (const char* dialog : {"SaveAs", "Open"}) {
+        user.lastFolder.clear();
+        choose(dialog);
+        EXPECT_EQ(QDir(user.lastFolder), QDir(path("elsewhere"))) << dialog;
+    }
+    EXPECT_THAT(user.takeSeen(), ElementsAre("另存为", "打开工程"));
+}
+
 TEST_F(LifecycleTest, ChangesAreNotLostWithoutAsking)
 {
     const QString first = small("First.TDR4");

@@ -34,6 +34,25 @@ TEST_F(PileStateQueryTest, GroupsTheColumnsAboveByTheirAgreeingBars)
                                      "全一致 16 128/0", "全不一致 1 0/8", "无连通 1 0/0"));
     openCard(1);
     screenshot(toolWindow(), "pile-query");
+
+    // The second counts stand in one column, clear of the first.
+    std::set<qreal> columns;
+    for (int row = 0; row < cardList()->model()->rowCount(); ++row) {
+        const QModelIndex card = cardList()->model()->index(row, 0);
+        PaintRecorder recorder(cardList()->viewport()->size(), 1);
+        QStyleOptionViewItem option;
+        option.initFrom(cardList()->viewport());
+        option.rect = cardList()->visualRect(card);
+        cardList()->itemDelegate(card)->paint(&recorder.painter(), option, card);
+        const auto* group = card.data().value<TDRClassifyGroupData*>();
+        for (const auto& [at, text] : recorder.texts) {
+            if (text == group->bottomRight())
+                columns.insert(at.x() - option.rect.x());
+        }
+        const int firstEnds = QFontMetrics(recorder.painter().font()).horizontalAdvance(group->bottomLeft());
+        EXPECT_GT(*columns.begin(), firstEnds) << row;
+    }
+    EXPECT_EQ(columns.size(), 1u);
 }
 
 TEST_F(PileStateQueryTest, SwitchesAndCopiesPilesAndRegroupsOnlyOnRefresh)

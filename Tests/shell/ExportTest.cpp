@@ -488,5 +488,32 @@ TEST_F(ExportTest, AWindowOpensAtTheSizeThatItWasClosedAt)
     EXPECT_EQ(toolWindow()->size(), QSize(500, 610));
 }
 
+TEST(BarElevationTest, LevelLabelsStandClearOfTheirLines)
+{
+    host::BarElevation elevation;
+    elevation.levels = {{0, "支座1"}, {3000, "支座2"}};
+    elevation.members = {{"KL1", {}}};
+    PaintRecorder recorder({600, 400}, 1);
+    QFont font("WenQuanYi Micro Hei");
+    font.setPointSize(9);
+    recorder.painter().setFont(font);
+    elevation.paint(recorder.painter(), {600, 400});
+
+    const int descent = QFontMetrics(font).descent();
+    int labels = 0;
+    for (const auto& [at, text] : recorder.texts) {
+        if (!text.startsWith("支座"))
+            continue;
+        ++labels;
+        qreal below = 1e9;
+        for (const QLineF& line : recorder.lines) {
+            if (line.dy() == 0 && line.y1() >= at.y())
+                below = std::min(below, line.y1() - at.y());
+        }
+        EXPECT_GE(below, descent + 2) << text.toStdString();
+    }
+    EXPECT_EQ(labels, 2);
+}
+
 } // namespace
 } // namespace test

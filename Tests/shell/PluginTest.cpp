@@ -12,6 +12,8 @@
 #include "shell/TDRUIPluginRegister.h"
 #include "support/WorkbenchTest.h"
 
+#include <QtTest/qtestspontaneevent.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -54,6 +56,12 @@ TEST_F(PluginTest, CreatesItsActionsWithTheHostsTextsAndIcons)
         EXPECT_TRUE(action->isEnabled() || action->toolTip().contains("需要完整的建模平台")) << action->id();
     }
     EXPECT_EQ(workbench().facade().plugin()->name, "TDRUIPlugin");
+
+    // Drawn at the size shown, as 16 px at a scale of 1.25, and in grey when disabled.
+    const QIcon icon = actions.front()->icon();
+    const QImage normal = icon.pixmap(20, QIcon::Normal).toImage();
+    EXPECT_EQ(normal.size(), QSize(20, 20) * qApp->devicePixelRatio());
+    EXPECT_NE(icon.pixmap(20, QIcon::Disabled).toImage(), normal);
 }
 
 TEST_F(PluginTest, TheCalculationPageFollowsTheKindOfElement)
@@ -117,13 +125,15 @@ TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnly
     auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
     const QScrollBar* bar = page->horizontalScrollBar();
     const auto arrows = [page] {
-        return std::pair(page->findChild<QToolButton*>("scrollBack")->isVisible(),
-                         page->findChild<QToolButton*>("scrollForward")->isVisible());
+        return std::pair(page->findChild<QToolButton*>("scrollBack")->isEnabled(),
+                         page->findChild<QToolButton*>("scrollForward")->isEnabled());
     };
     const auto turnWheel = [](QWidget* over, int notches) {
         QWheelEvent turn(QPointF(5, 5), over->mapToGlobal(QPoint(5, 5)), {}, {0, -120 * notches},
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &turn);
+        // As from a real pointer, to which Qt gives a field the focus that the wheel asks for.
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(over, &turn);
     };
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(arrows(), std::pair(false, true));
@@ -148,10 +158,43 @@ TEST_F(PluginTest, TheWheelScrollsARibbonTooWideForTheWindowAndChangesAFieldOnly
     EXPECT_EQ(range->value(), 51);
 }
 
+TEST_F(PluginTest, AClickWhereARibbonArrowStandsRunsNoTool)
+{
+    open();
+    window().resize(1280, 720); // 1920 × 1080 at a scale of 1.5
+    showPage("计算");
+    auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
+    const QScrollBar* bar = page->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    int run = 0;
+    for (const auto& action : static_cast<host::UIService*>(window().uiService())->actions())
+        QObject::connect(action.get(), &QAction::triggered, page, [&run] { ++run; });
+
+    const auto* forward = page->findChild<QToolButton*>("scrollForward");
+    const QPoint place = forward->mapTo(&window(), forward->rect().center());
+    for (int click = 0; click < 3; ++click) {
+        // Where a real pointer's click goes: to what stands there.
+        QWidget* under = window().childAt(place);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&window(), place));
+        settle();
+    }
+    EXPECT_EQ(run, 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(forward->isVisible());
+    EXPECT_FALSE(forward->isEnabled());
+}
+
 TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
 {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
+    // Not rounded up to 2 on a laptop of 157 dpi; and so the tests' screen, of 100 dpi, has a ratio other
+    // than 1, which shows a picture drawn without it.
+    EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+              Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    if (QGuiApplication::platformName() == "offscreen") {
+        EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 100.0 / 96);
+    }
 
     const QString path = ":/PluginRes/images/folder.png";
     const QPixmap built(path);

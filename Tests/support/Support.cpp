@@ -321,6 +321,60 @@ void killedWhenWritingPast(qint64 largestFile, const std::function<void(const st
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the process was not cut short";
 }
 
+PaintRecorder::PaintRecorder(QSize size, qreal ratio)
+    : QPaintEngine(AllFeatures)
+    , m_size(size)
+    , m_ratio(ratio)
+{
+}
+
+PaintRecorder::~PaintRecorder()
+{
+    m_painter.reset(); // while the device is whole
+}
+
+QPainter& PaintRecorder::painter()
+{
+    if (!m_painter)
+        m_painter = std::make_unique<QPainter>(this);
+    return *m_painter;
+}
+
+int PaintRecorder::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmDevicePixelRatio:
+        return int(m_ratio);
+    case PdmDevicePixelRatioScaled:
+        return int(m_ratio * devicePixelRatioFScale());
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmWidthMM:
+        return m_size.width() * 254 / 960;
+    case PdmHeightMM:
+        return m_size.height() * 254 / 960;
+    default:
+        return 96; // the densities
+    }
+}
+
+void PaintRecorder::drawLines(const QLineF* drawn, int count)
+{
+    for (int i = 0; i < count; ++i)
+        lines << m_painter->worldTransform().map(drawn[i]);
+}
+
+void PaintRecorder::drawTextItem(const QPointF& at, const QTextItem& text)
+{
+    texts.push_back({m_painter->worldTransform().map(at), text.text()});
+}
+
 } // namespace test
 
 // These take the place of the system's functions in the whole process, the libraries included.

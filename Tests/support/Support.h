@@ -4,6 +4,8 @@
 
 #include "Sample/Sample.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -111,6 +113,38 @@ public:
 /// kills it with SIGXFSZ, in the middle of whatever it is writing.
 void killedWhenWritingPast(qint64 largestFile,
                            const std::function<void(const std::function<void()>& limit)>& work);
+
+/// A surface of the given pixel ratio that keeps the pictures and texts drawn on it, and nothing else.
+class PaintRecorder : public QPaintDevice, private QPaintEngine
+{
+public:
+    PaintRecorder(QSize size, qreal ratio);
+    ~PaintRecorder() override;
+
+    QPainter& painter();
+    QPaintEngine* paintEngine() const override { return const_cast<PaintRecorder*>(this); }
+
+    QList<QPixmap> pictures;
+    /// Where each text begins, in the painter's coordinates.
+    QList<std::pair<QPointF, QString>> texts;
+    QList<QLineF> lines;
+
+private:
+    int metric(PaintDeviceMetric metric) const override;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override { pictures << pixmap; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF* drawn, int count) override;
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& text) override;
+    Type type() const override { return User; }
+
+    QSize m_size;
+    qreal m_ratio;
+    std::unique_ptr<QPainter> m_painter;
+};
 
 /// A test with a folder of its own.
 class FolderTest : public testing::Test

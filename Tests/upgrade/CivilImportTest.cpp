@@ -53,7 +53,7 @@ TEST_F(CivilImportTest, ACivilProjectBecomesOneThatCanBeMarkedAndCalculated)
 {
     const QByteArray before = contentsOf(civilProject(sample::buildShowcase));
     importFromMenu();
-    EXPECT_THAT(user.takeSeen(), ElementsAre("工程", kAsk16G));
+    EXPECT_THAT(user.takeSeen(), ElementsAre("打开CVK工程", kAsk16G));
     EXPECT_EQ(contentsOf(source), before);
     ASSERT_TRUE(service());
     EXPECT_EQ(service()->project()->filePath(), target);

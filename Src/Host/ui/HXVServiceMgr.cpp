@@ -5,6 +5,7 @@
 #include "host/HXVWidgets.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 bool HXVServiceMgr::closeAll()
 {
@@ -24,11 +25,17 @@ bool HXVServiceMgr::save(IHXVService* service)
 
 bool HXVServiceMgr::saveAs(IHXVService* service)
 {
-    const QString proposal =
-        QDir(HXVSystemOptionsMgr::curProjectPath()).filePath(service->project()->name() + ".TDR4");
+    const QString proposal = QDir(projectFolder()).filePath(service->project()->name() + ".TDR4");
     const QString path =
         HXVFileDialog::getSaveFileName(g_pMainWindow, "另存为", proposal, "翻样工程 (*.TDR4)", "TDR4");
     return !path.isEmpty() && saveProject(service, path);
+}
+
+QString HXVServiceMgr::projectFolder() const
+{
+    if (const IHXVProject* project = m_current ? m_current->project() : nullptr; project && !project->isNew())
+        return QFileInfo(project->filePath()).absolutePath();
+    return HXVSystemOptionsMgr::curProjectPath();
 }
 
 bool HXVServiceMgr::askToSave(IHXVService* service)

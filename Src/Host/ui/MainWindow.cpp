@@ -41,6 +41,8 @@ void scaleToScreens()
     // pixels: buttons overlap, and texts are cut.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Rounded up, a laptop of 157 dpi would be scaled by 2 and show what fits 960 × 540.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void showStatus(const QString& message)

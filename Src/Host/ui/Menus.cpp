@@ -95,7 +95,7 @@ void Menus::buildEditMenu(QMenu* menu)
 void Menus::openFromDialog()
 {
     const QString path = HXVFileDialog::getOpenFileName(
-        &m_window, "打开工程", HXVSystemOptionsMgr::curProjectPath(), "翻样工程 (*.TDR4)");
+        &m_window, "打开工程", m_mainForm.serviceManager()->projectFolder(), "翻样工程 (*.TDR4)");
     if (!path.isEmpty())
         m_mainForm.serviceManager()->openProject(path);
 }

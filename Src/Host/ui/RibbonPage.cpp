@@ -82,11 +82,19 @@ void RibbonPage::scrollByPage(int direction)
 
 void RibbonPage::placeArrows()
 {
+    // While the page scrolls, both arrows stand beside the buttons, not over them, and an arrow at its end
+    // is disabled: a click where an arrow is never reaches a button, however often the user clicks.
     const QScrollBar* bar = horizontalScrollBar();
+    const bool scrolls = bar->maximum() > bar->minimum();
+    const int margin = scrolls ? kArrowWidth : 0;
+    if (viewportMargins().left() != margin)
+        setViewportMargins(margin, 0, margin, 0);
     m_back->setGeometry(0, 0, kArrowWidth, height());
     m_forward->setGeometry(width() - kArrowWidth, 0, kArrowWidth, height());
-    m_back->setVisible(bar->value() > bar->minimum());
-    m_forward->setVisible(bar->value() < bar->maximum());
+    m_back->setVisible(scrolls);
+    m_forward->setVisible(scrolls);
+    m_back->setEnabled(bar->value() > bar->minimum());
+    m_forward->setEnabled(bar->value() < bar->maximum());
     m_back->raise();
     m_forward->raise();
 }

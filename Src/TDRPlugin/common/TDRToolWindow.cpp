@@ -12,10 +12,11 @@ namespace {
 /// By class, for as long as the library is loaded.
 QHash<const QMetaObject*, QByteArray> s_geometry;
 
+/// Each side on its own, so that a window too tall for the screen keeps its width.
 QSize fitted(QSize wanted, QSize room)
 {
-    const bool fits = wanted.width() <= room.width() && wanted.height() <= room.height();
-    return fits ? wanted : QSize(int(0.9 * room.width()), int(0.8 * room.height()));
+    return {wanted.width() <= room.width() ? wanted.width() : int(0.9 * room.width()),
+            wanted.height() <= room.height() ? wanted.height() : int(0.8 * room.height())};
 }
 
 } // namespace

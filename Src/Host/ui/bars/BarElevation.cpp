@@ -127,7 +127,8 @@ void BarElevation::paint(QPainter& painter, QSize size) const
         painter.setPen(QPen(QColor(kLineColour), 1, Qt::DashLine));
         painter.drawLine(8, row, size.width(), row);
         painter.setPen(QColor(kTextColour));
-        painter.drawText(8, row - 4, level.label);
+        // Clear of the line by its lowest stroke, not only by its baseline: Chinese glyphs reach below it.
+        painter.drawText(8, row - 3 - painter.fontMetrics().descent(), level.label);
     }
 
     for (size_t i = 0; i < members.size(); ++i) {

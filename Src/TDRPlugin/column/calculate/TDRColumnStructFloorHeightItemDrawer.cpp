@@ -72,6 +72,13 @@ void TDRColumnStructFloorHeightItemDrawer::paint(QPainter* painter, const QStyle
 QSize TDRColumnStructFloorHeightItemDrawer::sizeHint(const QStyleOptionViewItem& option,
                                                      const QModelIndex& index) const
 {
-    return {QStyledItemDelegate::sizeHint(option, index).width(),
+    // As wide as the last column's text, so that a list narrower than its rows scrolls, not cuts them.
+    const auto* record = index.row() == 0 ? nullptr : index.data().value<TDRColumnStructFloorHeight*>();
+    const Column& last = kColumns[std::size(kColumns) - 1];
+    int text = option.fontMetrics.horizontalAdvance(last.caption.toString());
+    if (record)
+        text = std::max(text, option.fontMetrics.horizontalAdvance(textsOf(*record).constLast()));
+    const int width = 2 + last.left + text + 2;
+    return {std::max(QStyledItemDelegate::sizeHint(option, index).width(), width),
             index.row() == 0 ? kHeaderHeight : kRowHeight};
 }

@@ -171,9 +171,9 @@ QString importFromDialog()
     const HXVAppInfo* app = HXVAppInfo::gAppInfo();
     HXVSettings settings(QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Merrowick\\%1\\%2\\ProjectPath")
                              .arg(app->productCode(), app->productVersion()));
-    const QString source = HXVFileDialog::getOpenFileName(QApplication::activeWindow(), dialogText("工程"),
-                                                          settings.value("OpenCVKPath").toString(),
-                                                          dialogText("CVK工程文件(*.CVK)"));
+    const QString source = HXVFileDialog::getOpenFileName(
+        QApplication::activeWindow(), dialogText("打开CVK工程"), settings.value("OpenCVKPath").toString(),
+        dialogText("CVK工程文件(*.CVK)"));
     if (source.isEmpty())
         return {};
     if (isFileNameLenExceedMaxPath(source)) {
