@@ -27,30 +27,6 @@ namespace {
 
 constexpr int kPatience = 20000;
 
-/// What was logged while it lived.
-class Log
-{
-public:
-    Log()
-    {
-        s_text.clear();
-        s_previous = qInstallMessageHandler(&Log::note);
-    }
-    ~Log() { qInstallMessageHandler(s_previous); }
-
-    std::string text() const { return s_text.toStdString(); }
-
-private:
-    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        s_text += text + '\n';
-        s_previous(type, context, text);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QString s_text;
-};
-
 /// Runs an event loop for a while when it handles a message, as an open does with its progress, and has the
 /// BIM host send something meanwhile.
 class SlowAcceptor final : public INVAMessageAcceptor
