@@ -327,7 +327,8 @@ bool archiveHasEntry(const QString& archive, const QString& name)
     return false;
 }
 
-HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names)
+HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names,
+                      LinkAtName atLink)
 {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
@@ -356,7 +357,7 @@ HXVResult packArchive(const QString& archive, const QString& folder, const QStri
     QByteArray bytes(int(packed.size), Qt::Uninitialized);
     const bool complete = zip_source_read(memory.get(), bytes.data(), packed.size) == bytes.size();
     zip_source_close(memory.get());
-    return complete ? writeFileSafely(archive, bytes) : failure(archive, "内存不足");
+    return complete ? writeFileSafely(archive, bytes, atLink) : failure(archive, "内存不足");
 }
 
 } // namespace host
