@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include <sys/stat.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -285,6 +287,57 @@ TEST_F(MessageAcceptorsTest, AnOpenRefusedForWhatThePackageHoldsSaysWhyInTheLog)
     }
 }
 
+TEST_F(MessageAcceptorsTest, WhatIsNoPlainFileOrNoFileNameIsRefusedWithItsReasonInTheLog)
+{
+    const QString good = writeProject(sample::buildShowcase, "Good.TDR4");
+    QDir().mkpath(path("good"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(good, path("good"), names));
+    ASSERT_TRUE(names.contains("TDRProjectData.ZVS"));
+    std::vector<ZipEntry> entries;
+    for (const QString& name : names) {
+        QByteArray content = contentsOf(path("good/" + name));
+        if (name == "TDRProjectData.ZVS")
+            content.replace(36, 4, QByteArray::fromHex("00000007")); // the count of free pages
+        entries.push_back({name.toUtf8(), content});
+    }
+    writeZip(path("Side.TDR4"), entries);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("Fifo")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("Zero")));
+    QDir().mkpath(path("Folder"));
+    const QString halfPair = path("Half") + QChar(0xD800) + ".TDR4";
+
+    struct Case
+    {
+        int category;
+        QString parameter;
+        QString logged;
+    };
+    const Case cases[] = {
+        {21, path("Fifo"), "The ID map " + path("Fifo") + " was not read: it is no plain file"},
+        {21, path("Zero"), "The ID map " + path("Zero") + " was not read: it is no plain file"},
+        {21, path("Folder"), "The ID map " + path("Folder") + " was not read: it is no plain file"},
+        {21, path("Missing.json"), "The ID map " + path("Missing.json") + " was not read: it does not exist"},
+        {20, path("Fifo"), "The project " + path("Fifo") + " was not opened: 不是普通文件，请检查"},
+        {20, path("Zero"), "The project " + path("Zero") + " was not opened: 不是普通文件，请检查"},
+        {20, path("Missing.TDR4"),
+         "The project " + path("Missing.TDR4") + " was not opened: 文件不存在，请检查"},
+        {0, halfPair, "was not opened: the path holds a character that no file name can hold"},
+        {0, path("Side.TDR4"), "TDRProjectData.ZVS - 数据库已损坏"},
+    };
+    quint64 id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged.toStdString());
+        const Log log;
+        send(c.category, ++id, c.parameter);
+        // Answered only once what came before it has been handled.
+        exchange(28, ++id);
+        EXPECT_THAT(log.text(), HasSubstr(c.logged.toStdString()));
+        EXPECT_FALSE(service());
+    }
+    EXPECT_FALSE(fileExists(halfPair));
+}
+
 TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
 {
     open();
@@ -480,7 +533,13 @@ TEST_F(MessageAcceptorsTest, AnExportThatCannotBeWrittenSendsAndHidesNothing)
     writeFile(QDir::tempPath() + "/Export", "a file where the folder should be");
     ASSERT_TRUE(QFileInfo(QDir::tempPath() + "/Export").isFile());
     setSystemOption("IsInTDRDesignEvn", true);
-    EXPECT_FALSE(exportDesignResultToNVA(service()));
+    {
+        const Log log;
+        EXPECT_FALSE(exportDesignResultToNVA(service()));
+        EXPECT_THAT(log.text(),
+                    HasSubstr("The design result cannot be written into " + QDir::tempPath().toStdString()
+                              + "/Export/TDR/ - 无法创建文件夹"));
+    }
     EXPECT_THAT(received(), IsEmpty());
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(systemOption("IsInTDRDesignEvn").toBool());
