@@ -112,6 +112,21 @@ private:
 
 /// What an open and close leaves: in "Work" the crash data that markers name, and beside the markers no file
 /// (the markers lie in the data folder, with "Work" and "AppData").
+/// Writes the bytes as the file and unpacks that into the folder, made anew and empty.
+HXVResult unpackAnew(const QByteArray& bytes, const QString& file, const QString& folder)
+{
+    writeFile(file, bytes);
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    return host::unpackArchive(file, folder, names);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
 void expectOnlyCrashDataLeft()
 {
     const QDir markers(host::CrashMarker::defaultFolder());
@@ -316,13 +331,9 @@ TEST_F(ProjectFileTest, APackageOfManyEntriesOrDeepFoldersIsRefusedAtOnce)
     };
     for (const auto& [package, why] : cases) {
         SCOPED_TRACE(why);
-        writeFile(path("Many.TDR4"), package);
-        QDir(path("into")).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(path("into")));
-        QStringList names;
-        EXPECT_EQ(host::unpackArchive(path("Many.TDR4"), path("into"), names).reason(),
+        EXPECT_EQ(unpackAnew(package, path("Many.TDR4"), path("into")).reason(),
                   path("Many.TDR4") + ": " + why);
-        EXPECT_THAT(QDir(path("into")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+        EXPECT_THAT(entriesOf(path("into")), IsEmpty());
     }
 
     writeFile(path("Deep.TDR4"), withDatabase([&](RawZip& zip) { zip.add(deepest, oneByte); }));
@@ -370,20 +381,16 @@ TEST_F(ProjectFileTest, AnOpenLeavesTheDiskItsReserveOfBlocksAndOfFiles)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        writeFile(path("Small.TDR4"), test.package);
-        QDir(path("into")).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(path("into")));
-        QStringList names;
         HXVResult unpacked;
         {
             const SmallDisk disk(test.freeBlocks * kBlock, test.freeFiles);
-            unpacked = host::unpackArchive(path("Small.TDR4"), path("into"), names);
+            unpacked = unpackAnew(test.package, path("Small.TDR4"), path("into"));
         }
         if (test.opens) {
             expectSuccess(unpacked);
         } else {
             EXPECT_EQ(unpacked.reason(), path("Small.TDR4") + ": 磁盘空间不足");
-            EXPECT_THAT(QDir(path("into")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+            EXPECT_THAT(entriesOf(path("into")), IsEmpty());
         }
     }
 }
@@ -425,19 +432,7 @@ TEST_F(ProjectFileTest, AnEntryThatHoldsMoreThanItClaimsIsStoppedAByteAfterIt)
 
 TEST_F(ProjectFileTest, EachDatabaseOfAPackageIsCheckedAsItIsAttached)
 {
-    const QString good = writeProject(sample::buildShowcase);
-    QDir().mkpath(path("good"));
-    QStringList names;
-    expectSuccess(host::unpackArchive(good, path("good"), names));
-    ASSERT_TRUE(names.contains("TDRProjectData.ZVS"));
-    std::vector<ZipEntry> entries;
-    for (const QString& name : names) {
-        QByteArray content = contentsOf(path("good/" + name));
-        if (name == "TDRProjectData.ZVS")
-            content.replace(36, 4, QByteArray::fromHex("00000007")); // the count of free pages
-        entries.push_back({name.toUtf8(), content});
-    }
-    writeZip(path("Damaged.TDR4"), entries);
+    writeWithDamagedFreeList(writeProject(sample::buildShowcase), "TDRProjectData.ZVS", path("Damaged.TDR4"));
 
     auto file = createProjectFile(path("work"), true);
     expectSuccess(file->unpack(path("Damaged.TDR4"), true));
@@ -477,11 +472,7 @@ TEST_F(ProjectFileTest, APackageThatCannotBeUnpackedSaysWhy)
     };
     for (const auto& [package, why] : cases) {
         SCOPED_TRACE(why);
-        writeFile(path("Bad.TDR4"), package);
-        QDir(path("into")).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(path("into")));
-        QStringList names;
-        EXPECT_EQ(host::unpackArchive(path("Bad.TDR4"), path("into"), names).reason(), why);
+        EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
     }
 }
 

@@ -289,19 +289,8 @@ TEST_F(MessageAcceptorsTest, AnOpenRefusedForWhatThePackageHoldsSaysWhyInTheLog)
 
 TEST_F(MessageAcceptorsTest, WhatIsNoPlainFileOrNoFileNameIsRefusedWithItsReasonInTheLog)
 {
-    const QString good = writeProject(sample::buildShowcase, "Good.TDR4");
-    QDir().mkpath(path("good"));
-    QStringList names;
-    expectSuccess(host::unpackArchive(good, path("good"), names));
-    ASSERT_TRUE(names.contains("TDRProjectData.ZVS"));
-    std::vector<ZipEntry> entries;
-    for (const QString& name : names) {
-        QByteArray content = contentsOf(path("good/" + name));
-        if (name == "TDRProjectData.ZVS")
-            content.replace(36, 4, QByteArray::fromHex("00000007")); // the count of free pages
-        entries.push_back({name.toUtf8(), content});
-    }
-    writeZip(path("Side.TDR4"), entries);
+    writeWithDamagedFreeList(writeProject(sample::buildShowcase, "Good.TDR4"), "TDRProjectData.ZVS",
+                             path("Side.TDR4"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("Fifo")), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", path("Zero")));
     QDir().mkpath(path("Folder"));

@@ -229,6 +229,22 @@ QByteArray RawZip::bytes(bool zip64) const
     return bytes;
 }
 
+void writeWithDamagedFreeList(const QString& package, const QString& database, const QString& copy)
+{
+    const QTemporaryDir folder;
+    QStringList names;
+    expectSuccess(host::unpackArchive(package, folder.path(), names));
+    ASSERT_TRUE(names.contains(database)) << database;
+    std::vector<ZipEntry> entries;
+    for (const QString& name : names) {
+        QByteArray content = contentsOf(folder.filePath(name));
+        if (name == database)
+            content.replace(36, 4, QByteArray::fromHex("00000007")); // the count of free pages
+        entries.push_back({name.toUtf8(), content});
+    }
+    writeZip(copy, entries);
+}
+
 QByteArray overlappingBomb()
 {
     RawZip bomb;

@@ -68,6 +68,9 @@ private:
 /// A zip bomb: a hundred entries, the first named ProjectData.ZVS, that all name the data of one entry of
 /// 8 MiB.
 QByteArray overlappingBomb();
+/// Writes a copy of the package in which the database counts free pages that it does not have: damage that
+/// reads as if nothing were wrong, and that only SQLite's check finds.
+void writeWithDamagedFreeList(const QString& package, const QString& database, const QString& copy);
 /// Changes a database inside a project file with the sqlite3 shell, and returns what that printed.
 QString runSql(const QString& projectPath, const QString& sql, const QString& database = "ProjectData.ZVS");
 
