@@ -263,7 +263,11 @@ TEST_F(CivilImportTest, AnInvalidPackageIsLoggedWithItsReason)
     QStringList names;
     expectSuccess(host::unpackArchive(source, path("inside"), names));
     const QByteArray civil = contentsOf(path("inside/ProjectData.ZVS"));
+    std::vector<ZipEntry> many{{"ProjectData.ZVS", civil}};
+    for (int i = 0; i < 2000; ++i)
+        many.push_back({QByteArray::number(i), {}});
     const std::pair<std::vector<ZipEntry>, QString> cases[] = {
+        {many, "%1: 压缩包中的文件过多"},
         {{{"CVKIconVersion.ini", "[Icon]"}}, "%1: 压缩包中没有 ProjectData.ZVS"},
         {{{"sub/ProjectData.ZVS", civil}}, "%1: 压缩包中没有 ProjectData.ZVS，只有 sub/ProjectData.ZVS"},
         {{{"PROJECTDATA.zvs", civil}}, "%1: 压缩包中没有 ProjectData.ZVS，只有 PROJECTDATA.zvs"},
