@@ -178,7 +178,7 @@ HXVResult checkRoom(const QString& archive, zip_t* zip, const QString& folder)
         zip_stat_t entry;
         if (zip_stat_index(zip, zip_uint64_t(i), 0, &entry) != 0)
             return failure(archive, zip_strerror(zip));
-        QString name = QString::fromUtf8(entry.name).replace('\\', '/');
+        const QString name = QString::fromUtf8(entry.name).replace('\\', '/');
         if (!name.endsWith('/')) {
             ++files;
             blocks += std::max<quint64>(entry.size / block + (entry.size % block != 0), 1);

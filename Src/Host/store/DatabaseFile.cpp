@@ -1,9 +1,8 @@
 #include "DatabaseFile.h"
 
 #include "KSTW_p.h"
-#include "Sqlite.h"
-
 #include "Schema.h"
+#include "Sqlite.h"
 
 #include <QRegularExpression>
 #include <QSet>
