@@ -117,6 +117,21 @@ private:
 
 /// What an open and close leaves: in "Work" the crash data that markers name, and beside the markers no file
 /// (the markers lie in the data folder, with "Work" and "AppData").
+/// Writes the bytes as the file and unpacks that into the folder, made anew and empty.
+HXVResult unpackAnew(const QByteArray& bytes, const QString& file, const QString& folder)
+{
+    writeFile(file, bytes);
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QStringList names;
+    return host::unpackArchive(file, folder, names);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
 void expectOnlyCrashDataLeft()
 {
     const QDir markers(host::CrashMarker::defaultFolder());
@@ -290,6 +305,180 @@ TEST_F(ProjectFileTest, ABombIsRefusedBeforeAnythingIsUnpacked)
     small.add("Zeros.ZVS", QByteArray(8 << 20, 0));
     writeFile(path("Small.TDR4"), small.bytes());
     EXPECT_TRUE(openProject(path("Small.TDR4")));
+}
+
+TEST_F(ProjectFileTest, APackageOfManyEntriesOrDeepFoldersIsRefusedAtOnce)
+{
+    writeProject(sample::gridBuilder(1, 1)); // which builds the template
+    const QByteArray database = contentsOf(HXVAppInfo::gAppInfo()->appDataPath() + "ProjectData.ZVS");
+    const auto withDatabase = [&](const std::function<void(RawZip&)>& fill) {
+        RawZip zip;
+        zip.add("ProjectData.ZVS", database);
+        fill(zip);
+        return zip.bytes();
+    };
+    const QByteArray empty;
+    const QByteArray oneByte("x");
+    const QByteArray deepest = QByteArray("d/").repeated(15) + "x";
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {withDatabase([&](RawZip& zip) {
+             for (int i = 0; i < 60; ++i)
+                 zip.add(QByteArray("d/").repeated(2000) + QByteArray::number(i), empty);
+         }),
+         "压缩包中的文件名过长"},
+        {withDatabase([&](RawZip& zip) { zip.add("d/" + deepest, empty); }), "压缩包中的文件夹层次过深"},
+        {withDatabase([&](RawZip& zip) {
+             for (int i = 0; i < 70000; ++i)
+                 zip.add(QByteArray::number(i), oneByte);
+         }),
+         "压缩包中的文件过多"},
+    };
+    for (const auto& [package, why] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(unpackAnew(package, path("Many.TDR4"), path("into")).reason(),
+                  path("Many.TDR4") + ": " + why);
+        EXPECT_THAT(entriesOf(path("into")), IsEmpty());
+    }
+
+    writeFile(path("Deep.TDR4"), withDatabase([&](RawZip& zip) { zip.add(deepest, oneByte); }));
+    const auto project = openProject(path("Deep.TDR4"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(contentsOf(workFolder() + '/' + workFolders().value(0) + '/' + deepest), oneByte);
+}
+
+TEST_F(ProjectFileTest, AnOpenLeavesTheDiskItsReserveOfBlocksAndOfFiles)
+{
+    writeProject(sample::gridBuilder(1, 1)); // which builds the template
+    const QByteArray database = contentsOf(HXVAppInfo::gAppInfo()->appDataPath() + "ProjectData.ZVS");
+    constexpr quint64 kBlock = 4096, kReserve = quint64(128) << 20, kFileReserve = 4096;
+    const quint64 databaseBlocks = (quint64(database.size()) + kBlock - 1) / kBlock;
+    const auto package = [&](int entries, const QByteArray& folder) {
+        RawZip zip;
+        zip.add("ProjectData.ZVS", database);
+        const QByteArray oneByte("x");
+        for (int i = 0; i < entries; ++i)
+            zip.add(QByteArray::number(i) + '/' + folder + "x", oneByte);
+        return zip.bytes();
+    };
+    // Each of the 300 entries takes a file and a folder: 600 blocks and files.
+    const QByteArray files = package(300, "");
+    // Each of these takes ten folders of its own more.
+    const QByteArray folders = package(300, QByteArray("f/").repeated(10));
+
+    struct Case
+    {
+        const char* what;
+        QByteArray package;
+        quint64 freeBlocks, freeFiles;
+        bool opens;
+    };
+    const quint64 plenty = 1 << 20;
+    const Case cases[] = {
+        {"the database and the reserve", package(0, ""), kReserve / kBlock + databaseBlocks, plenty, true},
+        {"a block less", package(0, ""), kReserve / kBlock + databaseBlocks - 1, plenty, false},
+        {"less than the database", package(0, ""), databaseBlocks / 2, plenty, false},
+        {"blocks of small files", files, kReserve / kBlock + databaseBlocks + 599, plenty, false},
+        {"room for small files", files, kReserve / kBlock + databaseBlocks + 601, plenty, true},
+        {"blocks of folders", folders, kReserve / kBlock + databaseBlocks + 1000, plenty, false},
+        {"files of small files", files, plenty, kFileReserve + 600, false},
+        {"room for the files", files, plenty, kFileReserve + 602, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        HXVResult unpacked;
+        {
+            const SmallDisk disk(test.freeBlocks * kBlock, test.freeFiles);
+            unpacked = unpackAnew(test.package, path("Small.TDR4"), path("into"));
+        }
+        if (test.opens) {
+            expectSuccess(unpacked);
+        } else {
+            EXPECT_EQ(unpacked.reason(), path("Small.TDR4") + ": 磁盘空间不足");
+            EXPECT_THAT(entriesOf(path("into")), IsEmpty());
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, AZip64PackageOpens)
+{
+    writeProject(sample::gridBuilder(1, 1)); // which builds the template
+    const QByteArray database = contentsOf(HXVAppInfo::gAppInfo()->appDataPath() + "ProjectData.ZVS");
+    RawZip zip;
+    zip.add("ProjectData.ZVS", database);
+    zip.add("Notes.txt", "notes");
+    writeFile(path("Zip64.TDR4"), zip.bytes(true));
+    QDir().mkpath(path("into"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(path("Zip64.TDR4"), path("into"), names));
+    EXPECT_THAT(names, ElementsAre("ProjectData.ZVS", "Notes.txt"));
+    EXPECT_EQ(contentsOf(path("into/ProjectData.ZVS")), database);
+    EXPECT_TRUE(openProject(path("Zip64.TDR4")));
+}
+
+TEST_F(ProjectFileTest, AnEntryThatHoldsMoreThanItClaimsIsStoppedAByteAfterIt)
+{
+    // The declared size of 1000003 bytes becomes 7.
+    writeZip(path("scratch.zip"), {{"x", QByteArray(1000003, 'x')}});
+    writeFile(path("Liar.TDR4"),
+              contentsOf(path("scratch.zip"))
+                  .replace(QByteArray::fromHex("43420f00"), QByteArray::fromHex("07000000")));
+    QDir().mkpath(path("into"));
+    QStringList names;
+    HXVResult unpacked;
+    {
+        // Writing on would fail past a few blocks, with another reason.
+        const FullDisk disk(16 << 10);
+        unpacked = host::unpackArchive(path("Liar.TDR4"), path("into"), names);
+    }
+    EXPECT_EQ(unpacked.reason(), "x: 大小与记录不符");
+    EXPECT_LE(QFileInfo(path("into/x")).size(), 7);
+}
+
+TEST_F(ProjectFileTest, EachDatabaseOfAPackageIsCheckedAsItIsAttached)
+{
+    writeWithDamagedFreeList(writeProject(sample::buildShowcase), "TDRProjectData.ZVS", path("Damaged.TDR4"));
+
+    auto file = createProjectFile(path("work"), true);
+    expectSuccess(file->unpack(path("Damaged.TDR4"), true));
+    ASSERT_TRUE(file->projectDatabase());
+    EXPECT_EQ(file->sideDatabase("TDRProjectData.ZVS")->TableCount(), 0);
+    EXPECT_FALSE(file->repack(path("Saved.TDR4")));
+    EXPECT_FALSE(fileExists(path("Saved.TDR4")));
+}
+
+TEST_F(ProjectFileTest, APackageThatCannotBeUnpackedSaysWhy)
+{
+    const auto zipped = [this](const std::vector<ZipEntry>& entries) {
+        writeZip(path("scratch.zip"), entries);
+        return contentsOf(path("scratch.zip"));
+    };
+    // Ten bytes that do not deflate are stored as they are; their entry then claims twelve.
+    const QByteArray stored = zipped({{"x", "0123456789"}});
+    const QByteArray overstated = QByteArray(stored).replace(QByteArray::fromHex("0a0000000a000000"),
+                                                             QByteArray::fromHex("0c0000000c000000"));
+    ASSERT_NE(overstated, stored);
+    // Only the central directory claims twelve.
+    QByteArray overstatedInDirectory = stored;
+    overstatedInDirectory.replace(stored.lastIndexOf(QByteArray::fromHex("0a0000000a000000")), 8,
+                                  QByteArray::fromHex("0c0000000c000000"));
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {zipped({{"x", "a file"}, {"x/y", "and a file in it"}}), "x: 在压缩包中既是文件又是文件夹"},
+        {zipped({{"a/b/x", "a file"}, {"a/b", "and a file in its place"}}),
+         "a/b: 在压缩包中既是文件又是文件夹"},
+        {zipped({{".", "the folder itself"}}), ".: 不是文件名"},
+        {zipped({{"x", "twice"}, {"./x", "over"}}), "x: 在压缩包中出现两次"},
+        {overstated, "x: 数据已损坏"},
+        {overstatedInDirectory, "x: 数据已损坏"},
+        {QByteArray(stored).replace(QByteArray::fromHex("0a0000000a000000"),
+                                    QByteArray::fromHex("5a0000005a000000")),
+         "x: 数据已损坏"},
+    };
+    for (const auto& [package, why] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
+    }
 }
 
 TEST_F(ProjectFileTest, AFailedSaveSaysSoAndKeepsTheOldFile)

@@ -194,4 +194,47 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsRefusedAndItsFileLeftAsItIs)
     }
 }
 
+TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjectOpensAfterIt)
+{
+    const QString sound = writeProject(sample::gridBuilder(1, 2), "Sound.TDR4");
+    const std::pair<const char*, const char*> hostile[] = {
+        {"ALTER TABLE ProjInfo RENAME TO Kept; CREATE VIEW ProjInfo AS SELECT * FROM Kept;",
+         "ProjInfo 不是表"},
+        // As ADD COLUMN would, if it took such a default.
+        {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+         "', Pad BLOB DEFAULT (zeroblob(100000000)))' WHERE name = 'ProjInfo';",
+         "ProjInfo.Pad 的默认值不是常量"},
+        {"ALTER TABLE ProjInfo ADD COLUMN Twice INT GENERATED ALWAYS AS (ZVSRecNo * 2) VIRTUAL;",
+         "ProjInfo.Twice 是生成列"},
+    };
+    for (const auto& [sql, why] : hostile) {
+        SCOPED_TRACE(why);
+        const QString file = writeProject(sample::gridBuilder(1, 2), "Hostile.TDR4");
+        runSql(file, sql);
+        const QByteArray before = contentsOf(file);
+        {
+            const Log log;
+            EXPECT_FALSE(workbench().projects().openProject(file));
+            EXPECT_THAT(log.text(), testing::HasSubstr(why));
+        }
+        EXPECT_FALSE(service());
+        EXPECT_EQ(contentsOf(file), before);
+
+        ASSERT_TRUE(workbench().projects().openProject(sound));
+        objects(TElementType::Column).first()->setLocked(true);
+        choose("Save");
+        EXPECT_EQ(runSql(sound, "SELECT sum(Locked) FROM ColumnEdo"), "1");
+        objects(TElementType::Column).first()->setLocked(false);
+        choose("Save");
+        choose("Close");
+    }
+
+    // What the program does not read or write may be there.
+    const QString harmless = writeProject(sample::gridBuilder(1, 2), "Harmless.TDR4");
+    runSql(harmless, "CREATE TABLE Notes (Text TEXT DEFAULT 'none', Count INT DEFAULT -1, Made DEFAULT "
+                     "CURRENT_TIMESTAMP); CREATE VIEW Columns AS SELECT * FROM ColumnEdo; CREATE INDEX "
+                     "ByLock ON ColumnEdo (Locked);");
+    EXPECT_TRUE(workbench().projects().openProject(harmless));
+}
+
 } // namespace

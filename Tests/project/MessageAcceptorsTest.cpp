@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include <sys/stat.h>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -27,30 +29,6 @@ using testing::Not;
 namespace {
 
 constexpr int kPatience = 20000;
-
-/// What was logged while it lived.
-class Log
-{
-public:
-    Log()
-    {
-        s_text.clear();
-        s_previous = qInstallMessageHandler(&Log::note);
-    }
-    ~Log() { qInstallMessageHandler(s_previous); }
-
-    std::string text() const { return s_text.toStdString(); }
-
-private:
-    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        s_text += text + '\n';
-        s_previous(type, context, text);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QString s_text;
-};
 
 /// Runs an event loop for a while when it handles a message, as an open does with its progress, and has the
 /// BIM host send something meanwhile.
@@ -310,6 +288,46 @@ TEST_F(MessageAcceptorsTest, AnOpenRefusedForWhatThePackageHoldsSaysWhyInTheLog)
     }
 }
 
+TEST_F(MessageAcceptorsTest, WhatIsNoPlainFileOrNoFileNameIsRefusedWithItsReasonInTheLog)
+{
+    writeWithDamagedFreeList(writeProject(sample::buildShowcase, "Good.TDR4"), "TDRProjectData.ZVS",
+                             path("Side.TDR4"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("Fifo")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("Zero")));
+    QDir().mkpath(path("Folder"));
+    const QString halfPair = path("Half") + QChar(0xD800) + ".TDR4";
+
+    struct Case
+    {
+        int category;
+        QString parameter;
+        QString logged;
+    };
+    const Case cases[] = {
+        {21, path("Fifo"), "The ID map " + path("Fifo") + " was not read: it is no plain file"},
+        {21, path("Zero"), "The ID map " + path("Zero") + " was not read: it is no plain file"},
+        {21, path("Folder"), "The ID map " + path("Folder") + " was not read: it is no plain file"},
+        {21, path("Missing.json"), "The ID map " + path("Missing.json") + " was not read: it does not exist"},
+        {20, path("Fifo"), "The project " + path("Fifo") + " was not opened: 不是普通文件，请检查"},
+        {20, path("Zero"), "The project " + path("Zero") + " was not opened: 不是普通文件，请检查"},
+        {20, path("Missing.TDR4"),
+         "The project " + path("Missing.TDR4") + " was not opened: 文件不存在，请检查"},
+        {0, halfPair, "was not opened: the path holds a character that no file name can hold"},
+        {0, path("Side.TDR4"), "TDRProjectData.ZVS - 数据库已损坏"},
+    };
+    quint64 id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged.toStdString());
+        const Log log;
+        send(c.category, ++id, c.parameter);
+        // Answered only once what came before it has been handled.
+        exchange(28, ++id);
+        EXPECT_THAT(log.text(), HasSubstr(c.logged.toStdString()));
+        EXPECT_FALSE(service());
+    }
+    EXPECT_FALSE(fileExists(halfPair));
+}
+
 TEST_F(MessageAcceptorsTest, ARefusedPathIsLoggedOnceWholeAndWithItsReason)
 {
     open();
@@ -505,7 +523,13 @@ TEST_F(MessageAcceptorsTest, AnExportThatCannotBeWrittenSendsAndHidesNothing)
     writeFile(QDir::tempPath() + "/Export", "a file where the folder should be");
     ASSERT_TRUE(QFileInfo(QDir::tempPath() + "/Export").isFile());
     setSystemOption("IsInTDRDesignEvn", true);
-    EXPECT_FALSE(exportDesignResultToNVA(service()));
+    {
+        const Log log;
+        EXPECT_FALSE(exportDesignResultToNVA(service()));
+        EXPECT_THAT(log.text(),
+                    HasSubstr("The design result cannot be written into " + QDir::tempPath().toStdString()
+                              + "/Export/TDR/ - 无法创建文件夹"));
+    }
     EXPECT_THAT(received(), IsEmpty());
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(systemOption("IsInTDRDesignEvn").toBool());

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -32,6 +33,15 @@ struct Stop
 };
 std::optional<Stop> g_stop;
 bool g_noLocks = false;
+std::optional<std::pair<quint64, quint64>> g_smallDisk; // free bytes and files
+QtMessageHandler g_previousHandler = nullptr;
+QString g_logged;
+
+void note(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    g_logged += text + '\n';
+    g_previousHandler(type, context, text);
+}
 
 template <typename Function>
 Function* systemFunction(const char* name)
@@ -171,26 +181,68 @@ void RawZip::addAlias(const QByteArray& name, quint32 offset)
     m_entries.push_back(alias);
 }
 
-QByteArray RawZip::bytes() const
+QByteArray RawZip::bytes(bool zip64) const
 {
+    constexpr quint64 kInZip64 = 0xFFFFFFFF;
     QByteArray directory;
     for (const Entry& entry : m_entries) {
         directory += "PK\1\2";
-        append(directory, {{20, 2}}); // made by
-        appendHeader(directory, entry);
-        // No extra field nor comment, disk 0, no attributes, and where the local header starts.
-        append(directory, {{0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 4}, {entry.offset, 4}});
+        append(directory, {{zip64 ? 45u : 20u, 2}}); // made by
+        if (zip64) {
+            // Version needed, flags, deflated, time and date, CRC, sizes and the name's length.
+            append(directory, {{45, 2},
+                               {0, 2},
+                               {8, 2},
+                               {0, 4},
+                               {entry.crc, 4},
+                               {kInZip64, 4},
+                               {kInZip64, 4},
+                               {quint64(entry.name.size()), 2}});
+        } else {
+            appendHeader(directory, entry);
+        }
+        // The extra field, no comment, disk 0, no attributes, and where the local header starts.
+        append(directory, {{zip64 ? 28u : 0u, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 4}});
+        append(directory, {{zip64 ? kInZip64 : entry.offset, 4}});
         directory += entry.name;
+        if (zip64)
+            append(directory, {{1, 2}, {24, 2}, {entry.size, 8}, {entry.packed, 8}, {entry.offset, 8}});
     }
-    QByteArray bytes = m_data + directory + "PK\5\6";
+    QByteArray bytes = m_data + directory;
+    const quint64 count = m_entries.size();
+    if (zip64) {
+        const quint64 end64 = quint64(bytes.size());
+        bytes += "PK\6\6";
+        append(bytes, {{44, 8}, {45, 2}, {45, 2}, {0, 4}, {0, 4}, {count, 8}, {count, 8}});
+        append(bytes, {{quint64(directory.size()), 8}, {quint64(m_data.size()), 8}});
+        bytes += "PK\6\7";
+        append(bytes, {{0, 4}, {end64, 8}, {1, 4}});
+    }
+    bytes += "PK\5\6";
     append(bytes, {{0, 2},
                    {0, 2},
-                   {m_entries.size(), 2},
-                   {m_entries.size(), 2},
-                   {quint64(directory.size()), 4},
-                   {quint64(m_data.size()), 4},
+                   {zip64 ? 0xFFFF : count, 2},
+                   {zip64 ? 0xFFFF : count, 2},
+                   {zip64 ? kInZip64 : quint64(directory.size()), 4},
+                   {zip64 ? kInZip64 : quint64(m_data.size()), 4},
                    {0, 2}});
     return bytes;
+}
+
+void writeWithDamagedFreeList(const QString& package, const QString& database, const QString& copy)
+{
+    const QTemporaryDir folder;
+    QStringList names;
+    expectSuccess(host::unpackArchive(package, folder.path(), names));
+    ASSERT_TRUE(names.contains(database)) << database;
+    std::vector<ZipEntry> entries;
+    for (const QString& name : names) {
+        QByteArray content = contentsOf(folder.filePath(name));
+        if (name == database)
+            content.replace(36, 4, QByteArray::fromHex("00000007")); // the count of free pages
+        entries.push_back({name.toUtf8(), content});
+    }
+    writeZip(copy, entries);
 }
 
 QByteArray overlappingBomb()
@@ -261,6 +313,32 @@ FullDisk::FullDisk(qint64 largestFile)
 FullDisk::~FullDisk()
 {
     limitFileSize(RLIM_INFINITY);
+}
+
+Log::Log()
+{
+    g_logged.clear();
+    g_previousHandler = qInstallMessageHandler(&note);
+}
+
+Log::~Log()
+{
+    qInstallMessageHandler(g_previousHandler);
+}
+
+std::string Log::text() const
+{
+    return g_logged.toStdString();
+}
+
+SmallDisk::SmallDisk(quint64 freeBytes, quint64 freeFiles)
+{
+    g_smallDisk = {freeBytes, freeFiles};
+}
+
+SmallDisk::~SmallDisk()
+{
+    g_smallDisk.reset();
 }
 
 NoLocks::NoLocks()
@@ -418,4 +496,19 @@ extern "C" int unlinkat(int folder, const char* path, int flags) noexcept
     const QByteArray fullPath = test::pathAt(folder, path);
     return test::stoppable(test::SystemCall::Remove, fullPath.constData(),
                            [&] { return system(folder, path, flags); });
+}
+
+extern "C" int statvfs(const char* path, struct statvfs* disk) noexcept
+{
+    static auto* const system = test::systemFunction<int(const char*, struct statvfs*)>("statvfs");
+    const int result = system(path, disk);
+    if (result == 0 && test::g_smallDisk) {
+        const auto [bytes, files] = *test::g_smallDisk;
+        disk->f_bsize = disk->f_frsize = 4096;
+        disk->f_bfree = disk->f_bavail = bytes / 4096;
+        disk->f_blocks = std::max<fsblkcnt_t>(disk->f_blocks, disk->f_bfree);
+        disk->f_ffree = disk->f_favail = files;
+        disk->f_files = files * 2;
+    }
+    return result;
 }

@@ -51,7 +51,9 @@ public:
     quint32 add(const QByteArray& name, const QByteArray& content);
     /// Lists one more entry in the central directory for the data of the entry that starts at the offset.
     void addAlias(const QByteArray& name, quint32 offset);
-    QByteArray bytes() const;
+    /// With `zip64`, the central directory gives every size and offset in zip64 fields, as for files past
+    /// 4 GiB.
+    QByteArray bytes(bool zip64 = false) const;
 
 private:
     struct Entry
@@ -68,11 +70,25 @@ private:
 /// A zip bomb: a hundred entries, the first named ProjectData.ZVS, that all name the data of one entry of
 /// 8 MiB.
 QByteArray overlappingBomb();
+/// Writes a copy of the package in which the database counts free pages that it does not have: damage that
+/// reads as if nothing were wrong, and that only SQLite's check finds.
+void writeWithDamagedFreeList(const QString& package, const QString& database, const QString& copy);
 /// Changes a database inside a project file with the sqlite3 shell, and returns what that printed.
 QString runSql(const QString& projectPath, const QString& sql, const QString& database = "ProjectData.ZVS");
 
 /// Every record of the database as a line of text, for comparing two states.
 QStringList dump(const vtx::CDatabase& database);
+
+/// What was logged while it lived; it is passed on as well.
+class Log
+{
+public:
+    Log();
+    ~Log();
+    Q_DISABLE_COPY_MOVE(Log)
+
+    std::string text() const;
+};
 
 /// Null when the file is refused. `recover` takes what a crash left behind.
 std::unique_ptr<IHXVService> openProject(const QString& path, bool recover = false);
@@ -99,6 +115,15 @@ enum class Moment { Before, After };
 /// `ready(); pause();`.
 void atSystemCall(SystemCall call, Moment moment, const std::function<bool(const QString& path)>& accepts,
                   const std::function<void()>& action);
+
+/// While it lives, every disk of the process tells that it has this much room left, in blocks of 4 KiB, and
+/// room for this many more files and folders.
+class SmallDisk
+{
+public:
+    SmallDisk(quint64 freeBytes, quint64 freeFiles);
+    ~SmallDisk();
+};
 
 /// While it lives, every `flock` of the process fails with ENOLCK, as on a network file system without a lock
 /// daemon.

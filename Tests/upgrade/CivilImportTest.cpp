@@ -1,6 +1,7 @@
 #include "Host/model/ModelBuilder.h"
 #include "Host/rebar/GatherCalculation.h"
 #include "Host/rebar/column/Columns.h"
+#include "Host/store/Archive.h"
 #include "Host/store/CrashMarker.h"
 #include "Host/store/Files.h"
 #include "Sample/CivilLayout.h"
@@ -253,6 +254,64 @@ TEST_F(CivilImportTest, ABombIsRefusedBeforeAnythingIsUnpacked)
                 testing::HasSubstr((source + ": 压缩包中的文件相互重叠").toStdString()));
     EXPECT_EQ(message, "请打开合法的CVK工程");
     EXPECT_FALSE(fileExists(target));
+}
+
+TEST_F(CivilImportTest, AnInvalidPackageIsLoggedWithItsReason)
+{
+    civilProject();
+    QDir().mkpath(path("inside"));
+    QStringList names;
+    expectSuccess(host::unpackArchive(source, path("inside"), names));
+    const QByteArray civil = contentsOf(path("inside/ProjectData.ZVS"));
+    std::vector<ZipEntry> many{{"ProjectData.ZVS", civil}};
+    for (int i = 0; i < 2000; ++i)
+        many.push_back({QByteArray::number(i), {}});
+    const std::pair<std::vector<ZipEntry>, QString> cases[] = {
+        {many, "%1: 压缩包中的文件过多"},
+        {{{"CVKIconVersion.ini", "[Icon]"}}, "%1: 压缩包中没有 ProjectData.ZVS"},
+        {{{"sub/ProjectData.ZVS", civil}}, "%1: 压缩包中没有 ProjectData.ZVS，只有 sub/ProjectData.ZVS"},
+        {{{"PROJECTDATA.zvs", civil}}, "%1: 压缩包中没有 ProjectData.ZVS，只有 PROJECTDATA.zvs"},
+    };
+    for (const auto& [entries, why] : cases) {
+        SCOPED_TRACE(why);
+        writeZip(source, entries);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(import(true), Code::InvalidFile);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(why.arg(source).toStdString()));
+        EXPECT_EQ(message, "请打开合法的CVK工程");
+    }
+
+    civilProject();
+    runSql(source, "DROP TABLE RBQProjSetting");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(import(true), Code::InvalidFile);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr((source + ": 没有 RBQProjSetting 表").toStdString()));
+}
+
+TEST_F(CivilImportTest, TheNewProjectReplacesALinkPlantedAtItsName)
+{
+    civilProject();
+    QDir().mkpath(path("elsewhere"));
+    const QString other = writeProject(sample::gridBuilder(1, 1), "elsewhere/Other.TDR4");
+    writeFile(path("elsewhere/Notes.txt"), "the user's notes");
+    const QByteArray otherBefore = contentsOf(other);
+    for (const QString& named : {path("elsewhere/Notes.txt"), other}) {
+        SCOPED_TRACE(named.toStdString());
+        const QByteArray before = contentsOf(named);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::link(named, target));
+        user.answers = {QMessageBox::Yes, QMessageBox::Yes};
+        importFromMenu();
+        ASSERT_TRUE(service());
+        EXPECT_EQ(contentsOf(named), before);
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_TRUE(HXVProjectFileUtils::isProjectPackage(target));
+        EXPECT_THAT(QDir(path("elsewhere")).entryList({".tdr-*"}, QDir::Files | QDir::Hidden), IsEmpty());
+        endWorkbench();
+    }
+    EXPECT_EQ(contentsOf(other), otherBefore);
 }
 
 TEST_F(CivilImportTest, ADeclinedOrFailedImportLeavesEveryFileAsItWas)

@@ -1,3 +1,5 @@
+#include "Host/store/DatabaseFile.h"
+#include "Host/store/KSTW_p.h"
 #include "Host/store/Records.h"
 #include "Host/store/Schema.h"
 #include "Host/store/Sqlite.h"
@@ -33,7 +35,13 @@ TDRSideDatabaseUpgrader::TDRSideDatabaseUpgrader(const QString& path, const QStr
 bool TDRSideDatabaseUpgrader::isOpenDBFailure() const
 {
     host::Sqlite sqlite(m_path, false);
-    return !host::checkDatabase(sqlite);
+    HXVResult checked = host::checkDatabase(sqlite);
+    if (checked)
+        checked = host::checkLayout(sqlite, "main", m_path);
+    if (!checked)
+        qCWarning(host::lcStore).noquote()
+            << "Cannot read" << printable(m_path) << '-' << printable(checked.reason());
+    return !checked;
 }
 
 bool TDRSideDatabaseUpgrader::isGreaterVersion() const

@@ -3,9 +3,10 @@
 #include "Files.h"
 
 #include <QDir>
-#include <QStorageInfo>
+#include <QSet>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zip.h>
 
 #include <array>
@@ -50,6 +51,15 @@ constexpr quint64 kMostUnpackedPerPacked = 256;
 constexpr quint64 kAnyPackageMayHold = quint64(16) << 20;
 // What an open leaves free on the disk at the least, for every other program on the machine.
 constexpr quint64 kFreeSpaceReserve = quint64(128) << 20;
+// The files and folders that an open leaves free to be made, for the same reason.
+constexpr quint64 kFreeInodeReserve = 4096;
+
+// A package holds its databases and a few files beside them: at most 20 entries, the civil ones included,
+// names of at most 45 bytes, and one folder. Every entry costs a file and every folder one more; these bounds
+// leave a hundred times, five times and eight times that room.
+constexpr zip_int64_t kMostEntries = 2000;
+constexpr int kLongestName = 255;
+constexpr int kDeepestName = 16;
 
 /// Where an entry and its data lie in the file.
 struct Extent
@@ -153,6 +163,41 @@ HXVResult readExtents(const QString& archive, QFile& file, zip_t* zip, std::vect
     return HXVResult::success();
 }
 
+/// Refuses a package that would leave the disk without its reserve of blocks or of files. Each file takes
+/// whole blocks, one at the least, and each folder one block and one file more.
+HXVResult checkRoom(const QString& archive, zip_t* zip, const QString& folder)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(folder), &disk) != 0)
+        return failure(archive, "磁盘空间不足");
+    const quint64 block = std::max<quint64>(disk.f_frsize, 1);
+    QSet<QString> folders;
+    quint64 blocks = 0;
+    quint64 files = 0;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t entry;
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &entry) != 0)
+            return failure(archive, zip_strerror(zip));
+        const QString name = QString::fromUtf8(entry.name).replace('\\', '/');
+        if (!name.endsWith('/')) {
+            ++files;
+            blocks += std::max<quint64>(entry.size / block + (entry.size % block != 0), 1);
+        }
+        for (int at = name.lastIndexOf('/', -2); at > 0; at = name.lastIndexOf('/', at - 1))
+            folders.insert(name.left(at));
+    }
+    blocks += quint64(folders.size());
+    files += quint64(folders.size());
+    const quint64 freeBlocks = disk.f_bavail;
+    const quint64 reserveBlocks = kFreeSpaceReserve / block + (kFreeSpaceReserve % block != 0);
+    if (blocks > freeBlocks || freeBlocks - blocks < reserveBlocks)
+        return failure(archive, "磁盘空间不足");
+    // A file system that makes files as they come tells no count of them.
+    if (disk.f_files > 0 && (files > disk.f_favail || disk.f_favail - files < kFreeInodeReserve))
+        return failure(archive, "磁盘空间不足");
+    return HXVResult::success();
+}
+
 /// Refuses, before anything is written, a package whose entries share their data, or that would unpack to far
 /// more than any project, or to more than the disk can spare.
 HXVResult checkSizes(const QString& archive, zip_t* zip, const QString& folder)
@@ -179,9 +224,27 @@ HXVResult checkSizes(const QString& archive, zip_t* zip, const QString& folder)
     }
     if (unpacked > kAnyPackageMayHold && unpacked / kMostUnpackedPerPacked > quint64(file.size()))
         return failure(archive, "解压后的大小远超任何工程");
-    const quint64 free = quint64(std::max<qint64>(QStorageInfo(folder).bytesAvailable(), 0));
-    if (unpacked > free || free - unpacked < kFreeSpaceReserve)
-        return failure(archive, "磁盘空间不足");
+    return checkRoom(archive, zip, folder);
+}
+
+/// Refuses two files of one name, and a file whose name another file takes for a folder.
+HXVResult checkNames(const std::vector<std::pair<zip_stat_t, QString>>& files)
+{
+    QSet<QString> names;
+    for (const auto& [entry, name] : files) {
+        const QString clean = QDir::cleanPath(name);
+        if (clean == ".")
+            return failure(name, "不是文件名");
+        if (names.contains(clean))
+            return failure(clean, "在压缩包中出现两次");
+        names.insert(clean);
+    }
+    for (const QString& name : qAsConst(names)) {
+        for (int at = name.lastIndexOf('/'); at > 0; at = name.lastIndexOf('/', at - 1)) {
+            if (names.contains(name.left(at)))
+                return failure(name.left(at), "在压缩包中既是文件又是文件夹");
+        }
+    }
     return HXVResult::success();
 }
 
@@ -192,7 +255,9 @@ HXVResult unpackEntry(zip_t* zip, const zip_stat_t& entry, const QString& path)
     if (!source)
         return failure(entry.name, zip_strerror(zip));
     QFile target(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !target.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return failure(entry.name, "无法创建文件夹");
+    if (!target.open(QIODevice::NewOnly | QIODevice::Unbuffered))
         return failure(entry.name, target.errorString());
 
     // A byte more than declared is enough to tell that the entry lies, and no more of it is inflated.
@@ -200,8 +265,9 @@ HXVResult unpackEntry(zip_t* zip, const zip_stat_t& entry, const QString& path)
     zip_uint64_t total = 0;
     while (const zip_int64_t count = zip_fread(
                source.get(), buffer.data(), std::min<zip_uint64_t>(buffer.size(), entry.size - total + 1))) {
+        // What libzip tells is in English, and names no more than that the data are not what they claim.
         if (count < 0)
-            return failure(entry.name, zip_file_strerror(source.get()));
+            return failure(entry.name, "数据已损坏");
         if ((total += count) > entry.size)
             break;
         if (target.write(buffer.constData(), count) != count)
@@ -219,17 +285,25 @@ HXVResult unpackArchive(const QString& archive, const QString& folder, QStringLi
     if (!zip)
         return failure(archive, "不是有效的压缩包");
 
+    if (zip_get_num_entries(zip.get(), 0) > kMostEntries)
+        return failure(archive, "压缩包中的文件过多");
     std::vector<std::pair<zip_stat_t, QString>> files;
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip.get(), 0); ++i) {
         zip_stat_t entry;
         if (zip_stat_index(zip.get(), i, 0, &entry) != 0)
             return failure(archive, zip_strerror(zip.get()));
         const QString name = QString::fromUtf8(entry.name).replace('\\', '/');
+        if (qstrlen(entry.name) > kLongestName)
+            return failure(archive, "压缩包中的文件名过长");
+        if (name.count('/') - name.endsWith('/') >= kDeepestName)
+            return failure(archive, "压缩包中的文件夹层次过深");
         if (!staysInside(name) || isLink(zip.get(), i))
             return failure(name, "指向压缩包之外");
         if (!name.endsWith('/'))
             files.emplace_back(entry, name);
     }
+    if (HXVResult named = checkNames(files); !named)
+        return named;
     if (HXVResult checked = checkSizes(archive, zip.get(), folder); !checked)
         return checked;
 
@@ -253,7 +327,8 @@ bool archiveHasEntry(const QString& archive, const QString& name)
     return false;
 }
 
-HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names)
+HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names,
+                      LinkAtName atLink)
 {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
@@ -282,7 +357,7 @@ HXVResult packArchive(const QString& archive, const QString& folder, const QStri
     QByteArray bytes(int(packed.size), Qt::Uninitialized);
     const bool complete = zip_source_read(memory.get(), bytes.data(), packed.size) == bytes.size();
     zip_source_close(memory.get());
-    return complete ? writeFileSafely(archive, bytes) : failure(archive, "内存不足");
+    return complete ? writeFileSafely(archive, bytes, atLink) : failure(archive, "内存不足");
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files.h"
 #include "host/Common.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ HXVResult unpackArchive(const QString& archive, const QString& folder, QStringLi
 bool archiveHasEntry(const QString& archive, const QString& name);
 
 /// Writes the named files of the folder as a zip file, with writeFileSafely().
-HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names);
+HXVResult packArchive(const QString& archive, const QString& folder, const QStringList& names,
+                      LinkAtName atLink = LinkAtName::Follow);
 
 } // namespace host

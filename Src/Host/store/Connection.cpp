@@ -59,7 +59,10 @@ std::unique_ptr<vtx::CDatabase> Connection::load(std::unique_ptr<vtx::CDatabase>
     // A commit is atomic across files only with rollback journals, and only when those are synced.
     m_sqlite->execute("PRAGMA " + alias + ".journal_mode = DELETE");
     m_sqlite->execute("PRAGMA " + alias + ".synchronous = NORMAL");
-    if (const HXVResult checked = checkDatabase(*m_sqlite, alias); !checked) {
+    HXVResult checked = checkDatabase(*m_sqlite, alias);
+    if (checked)
+        checked = checkLayout(*m_sqlite, alias, path);
+    if (!checked) {
         qCWarning(lcStore).noquote() << "Cannot read" << printable(path) << '-'
                                      << printable(checked.reason());
         return nullptr;

@@ -1,8 +1,10 @@
 #include "DatabaseFile.h"
 
 #include "KSTW_p.h"
+#include "Schema.h"
 #include "Sqlite.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using vtx::CDatabase;
@@ -332,6 +334,42 @@ private:
 };
 
 } // namespace
+
+HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path)
+{
+    QSet<QString> tables = tablesOf(schemaOf(path));
+    tables << "_tables"
+           << "_fields"
+           << "_scripts"
+           << "_counter";
+    {
+        Statement others(sqlite,
+                         "SELECT name FROM " + alias
+                             + ".sqlite_master WHERE type = 'view' OR (type = 'table' AND rootpage = 0)");
+        while (others.next()) {
+            if (tables.contains(others.text(0).toLower()))
+                return HXVResult::failure(QStringLiteral("%1 不是表").arg(others.text(0)));
+        }
+    }
+    // What SQLite reads back of a default: a number, a text or blob in quotes, or a keyword.
+    static const QRegularExpression constant(
+        R"(^([+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?|0[xX][0-9A-Fa-f]+|'([^']|'')*'|[xX]'[0-9A-Fa-f]*'|)"
+        R"(NULL|TRUE|FALSE|CURRENT_TIME|CURRENT_DATE|CURRENT_TIMESTAMP)$)",
+        QRegularExpression::CaseInsensitiveOption);
+    Statement columns(sqlite,
+                      QStringLiteral("SELECT m.name, c.name, c.dflt_value, c.hidden FROM %1.sqlite_master "
+                                     "AS m, pragma_table_xinfo(m.name, '%1') AS c WHERE m.type = 'table' "
+                                     "AND m.rootpage > 0 AND (c.hidden > 1 OR c.dflt_value IS NOT NULL)")
+                          .arg(alias));
+    while (columns.next()) {
+        const QString column = columns.text(0) + '.' + columns.text(1);
+        if (columns.value(3).toInt() > 1)
+            return HXVResult::failure(QStringLiteral("%1 是生成列").arg(column));
+        if (!constant.match(columns.text(2).trimmed()).hasMatch())
+            return HXVResult::failure(QStringLiteral("%1 的默认值不是常量").arg(column));
+    }
+    return sqlite.takeResult();
+}
 
 void readDatabase(Sqlite& sqlite, CDatabase& database)
 {

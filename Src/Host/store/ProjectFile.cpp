@@ -115,7 +115,7 @@ HXVResult ProjectFile::recover(const QString& crashedFolder)
     return HXVResult::success();
 }
 
-HXVResult ProjectFile::repack(const QString& path)
+HXVResult ProjectFile::repack(const QString& path, LinkAtName atLink)
 {
     const bool isOwnFile = m_lock && resolvedPath(path) == resolvedPath(m_filePath);
     if (!isOwnFile && fileIsOpened(path))
@@ -136,7 +136,7 @@ HXVResult ProjectFile::repack(const QString& path)
     names << fileNames();
     names.removeDuplicates();
 
-    HXVResult result = packArchive(path, m_workFolder, names);
+    HXVResult result = packArchive(path, m_workFolder, names, atLink);
     if (result && isOwnFile)
         takeFile(); // the lock and the marker were those of the file that has just been replaced
     return result;
@@ -319,11 +319,15 @@ void saveBackupFile(const QString& path, const QString& folder, int days)
     }
 }
 
-std::unique_ptr<IHXVProjectFile> HXVProjectFileUtils::extractProjectFile(const QString& path)
+std::unique_ptr<IHXVProjectFile> HXVProjectFileUtils::extractProjectFile(const QString& path,
+                                                                         QString* refusal)
 {
     auto file =
         createProjectFile(HXVAppInfo::gAppInfo()->userDataPath() + QUuid::createUuid().toString(), true);
-    return file->unpack(path, true) ? std::move(file) : nullptr;
+    const HXVResult unpacked = file->unpack(path, true);
+    if (!unpacked && refusal)
+        *refusal = unpacked.reason();
+    return unpacked ? std::move(file) : nullptr;
 }
 
 bool HXVProjectFileUtils::isProjectPackage(const QString& path)

@@ -15,7 +15,8 @@ public:
     ~ProjectFile() override;
 
     HXVResult unpack(const QString& path, bool fresh) override;
-    HXVResult repack(const QString& path) override;
+    HXVResult repack(const QString& path) override { return repack(path, LinkAtName::Follow); }
+    HXVResult repackAtChosenName(const QString& path) override { return repack(path, LinkAtName::Replace); }
     QString filePath() const override { return m_filePath; }
     QString workFolder() const override { return m_workFolder; }
 
@@ -48,6 +49,7 @@ public:
     void keepForRecovery() { m_keptForRecovery = true; }
 
 private:
+    HXVResult repack(const QString& path, LinkAtName atLink);
     HXVResult recover(const QString& crashedFolder);
     void closeDatabases();
     void release();

@@ -128,6 +128,24 @@ QString schemaOf(const QString& databaseName)
         readFile(":/schema/" + QFileInfo(databaseName).baseName() + ".schema").value_or(""));
 }
 
+QSet<QString> tablesOf(const QString& declaration)
+{
+    QSet<QString> tables;
+    for (const QString& rawLine : declaration.split('\n')) {
+        const QString line = rawLine.trimmed().toLower();
+        const QString keyword = line.section(' ', 0, 0);
+        const QStringList names = line.section(' ', 1).section(':', 0, 0).split(' ', Qt::SkipEmptyParts);
+        for (const QString& name : names) {
+            if (keyword == "table" || keyword == "single") {
+                tables << name;
+            } else if (keyword == "kind") {
+                tables << name + "element" << name + "edo";
+            }
+        }
+    }
+    return tables;
+}
+
 bool applySchema(vtx::CDatabase& database, const QString& declaration)
 {
     const ScopedEdit edit(database);

@@ -24,6 +24,9 @@ public:
     virtual HXVResult unpack(const QString& path, bool fresh) = 0;
     /// Packs the work folder into the file at `path`, which is replaced whole or not at all.
     virtual HXVResult repack(const QString& path) = 0;
+    /// Packs as repack() does, to a name that the program chose rather than one that it was given: a link
+    /// standing there can only have been planted, and is replaced, while what it names stays as it was.
+    virtual HXVResult repackAtChosenName(const QString& path) = 0;
     /// Empty until a new project is saved.
     virtual QString filePath() const = 0;
     /// Ends in a separator.
@@ -233,8 +236,10 @@ private:
 
 struct HXVProjectFileUtils
 {
-    /// Unpacks the file as it is stored, into a work folder of its own. Null when it is no package.
-    static std::unique_ptr<IHXVProjectFile> extractProjectFile(const QString& path);
+    /// Unpacks the file as it is stored, into a work folder of its own. Null when it is no package, with the
+    /// reason in `refusal`.
+    static std::unique_ptr<IHXVProjectFile> extractProjectFile(const QString& path,
+                                                               QString* refusal = nullptr);
     /// Whether the file is a package with a project database, without unpacking it.
     static bool isProjectPackage(const QString& path);
 

@@ -124,10 +124,12 @@ bool TDRServiceMgr::checkPathLength(const QString& path, QString* refusal)
 bool TDRServiceMgr::checkFileIsFree(HXVServiceMgr* manager, const QString& path, bool interactive,
                                     QString* refusal)
 {
-    const bool missing = !fileExists(path);
+    const bool missing = !QFileInfo::exists(path);
     QString why;
     if (missing)
         why = tr("文件不存在，请检查");
+    else if (!fileExists(path))
+        why = tr("不是普通文件，请检查");
     else if (manager->isOpen(path))
         why = tr("已打开该工程！");
     else if (fileIsOpened(path))

@@ -50,10 +50,17 @@ bool exportDesignResultToNVA(IHXVService* service)
     const QString packetPath = folder + "SyncPacketInfoToNVA.json";
     const QString supportPath = folder + "SyncSupportInfoToNVA.json";
     QString error;
-    if (!forceDirectories(folder)
-        || !TDRNVAExchangeDataExporter(service).exportExchangeDataToJsonFile(packetPath, error)
-        || !SupportInfoSyncUtil::outputSupportInfoToJsonFile(service, supportPath)) {
-        qWarning().noquote() << "The design result cannot be written into" << folder << printable(error);
+    if (!forceDirectories(folder))
+        error = QStringLiteral("无法创建文件夹");
+    else if (!TDRNVAExchangeDataExporter(service).exportExchangeDataToJsonFile(packetPath, error))
+        error = error.isEmpty() ? QStringLiteral("无法写入 %1").arg(packetPath) : error;
+    else if (!SupportInfoSyncUtil::outputSupportInfoToJsonFile(service, supportPath))
+        error = QStringLiteral("无法写入 %1").arg(supportPath);
+    else
+        error.clear();
+    if (!error.isEmpty()) {
+        qWarning().noquote() << "The design result cannot be written into" << folder << '-'
+                             << printable(error);
         return false;
     }
 

@@ -107,6 +107,12 @@ void TDROpenFileAcceptor::accept(const QString& path, quint64 messageId)
                              << "was not opened: the path holds a NUL character";
         return replyHandled(TDR4OpenFileHandled, messageId);
     }
+    // Such as half of a surrogate pair: the file system would be given another name.
+    if (QFile::decodeName(QFile::encodeName(path)) != path) {
+        qWarning().noquote() << "The project" << printable(path)
+                             << "was not opened: the path holds a character that no file name can hold";
+        return replyHandled(TDR4OpenFileHandled, messageId);
+    }
     setSystemOption("TDR4Service_FileName", "TDR4Service");
     if (const QString folder = projectFolder(path); !folder.isEmpty() && !QFileInfo(folder).isDir())
         forceDirectories(folder);

@@ -55,8 +55,11 @@ void TDRSyncFloorSettingsResponser::respond(EnNVAMsgErrorCode, const QString& te
 
 void TDRUpdateTDRIDMapAcceptor::accept(const QString& mapPath, quint64 messageId)
 {
-    if (!QFileInfo(mapPath).isFile())
+    if (!QFileInfo(mapPath).isFile()) {
+        qWarning().noquote() << "The ID map" << printable(mapPath) << "was not read:"
+                             << (QFileInfo::exists(mapPath) ? "it is no plain file" : "it does not exist");
         return;
+    }
     std::unique_ptr<TDRNvaIDRelation> map = TDRNvaIdRelationHelper::createIDMapInstance(mapPath);
     if (!map)
         return;

@@ -60,14 +60,19 @@ void readAutoTestSwitch()
             QSettings(path, QSettings::IniFormat).value("/AutoTest/IsEnable").toBool();
 }
 
+/// Where the new project goes: to a path that the caller gave, where a link names the file, or to the name
+/// beside the civil project that the import chose, where a link can only have been planted.
+enum class Target { Given, Chosen };
+
 class Import
 {
     Q_DECLARE_TR_FUNCTIONS(TDRPluginUtils)
 
 public:
-    Import(bool silent, QString& errorMessage)
+    Import(bool silent, QString& errorMessage, Target target)
         : m_silent(silent)
         , m_errorMessage(errorMessage)
+        , m_target(target)
     {
     }
 
@@ -94,7 +99,8 @@ public:
         readAutoTestSwitch();
         if (!convert())
             return Code::Failed;
-        const HXVResult written = m_package->repack(target);
+        const HXVResult written =
+            m_target == Target::Chosen ? m_package->repackAtChosenName(target) : m_package->repack(target);
         return written ? Code::Success : failToWrite(written.reason());
     }
 
@@ -102,12 +108,19 @@ private:
     Code extract(const QString& source)
     {
         const HostProgress progress(100, tr("正在检查CVK工程版本 ..."), !m_silent);
-        m_package = HXVProjectFileUtils::extractProjectFile(source);
+        QString reason;
+        m_package = HXVProjectFileUtils::extractProjectFile(source, &reason);
         if (m_package)
             progress.update(45);
-        if (!m_package || !ProjectRules::isProjectValid(m_package->projectDatabase()))
+        if (!m_package || !ProjectRules::isProjectValid(m_package->projectDatabase())) {
+            // A database that cannot be read has been logged as such.
+            if (m_package && m_package->projectDatabase())
+                reason = QStringLiteral("%1: 没有 RBQProjSetting 表").arg(source);
+            if (!reason.isEmpty())
+                qWarning().noquote() << printable(reason);
             return refuse(Code::InvalidFile, QApplication::activeWindow(), tr("打开失败"),
                           tr("请打开合法的CVK工程"));
+        }
         progress.update(85);
 
         if (!isCanOpenRBQ({{"CVK 1.0.1.1252", "CVK 1.0.1.5058"}},
@@ -159,6 +172,7 @@ private:
 
     bool m_silent;
     QString& m_errorMessage;
+    Target m_target;
     std::unique_ptr<IHXVProjectFile> m_package;
 };
 
@@ -185,13 +199,14 @@ QString importFromDialog()
 
     const QString target = changeFileExt(source, "TDR4");
     QString message;
-    return openCVKProjectFile(source, target, false, message) == Code::Success ? target : QString();
+    return Import(isSilentForAll(), message, Target::Chosen).run(source, target) == Code::Success ? target
+                                                                                                  : QString();
 }
 
 EnNVAMsgErrorCode openCVKProjectFile(const QString& source, const QString& target, bool silent,
                                      QString& errorMessage)
 {
-    return Import(silent || isSilentForAll(), errorMessage).run(source, target);
+    return Import(silent || isSilentForAll(), errorMessage, Target::Given).run(source, target);
 }
 
 bool isCanOpenRBQ(const VersionGate& gate, const QString& version)
