@@ -184,6 +184,23 @@ TEST_F(PluginTest, AClickWhereARibbonArrowStandsRunsNoTool)
     EXPECT_FALSE(forward->isEnabled());
 }
 
+TEST_F(PluginTest, TheRibbonsArrowsStandExactlyWhileThePageIsTooNarrowForItsButtons)
+{
+    open();
+    showPage("计算");
+    auto* page = static_cast<host::RibbonPage*>(ribbon()->currentWidget());
+    const auto* forward = page->findChild<QToolButton*>("scrollForward");
+    const int buttons = page->widget()->minimumSizeHint().width();
+    // Across the width of the buttons, by a few pixels and by larger jumps, as a window's edge is dragged.
+    for (const int offset : {-20, -16, -8, -4, 0, 4, 8, 16, 20, 40, 10, 20, 40, -30, 5, 25, -2, 2, -40}) {
+        const int width = buttons + offset;
+        page->resize(width, page->height());
+        settle();
+        EXPECT_EQ(forward->isVisible(), width < buttons) << width << " for buttons of " << buttons;
+        EXPECT_EQ(page->horizontalScrollBar()->maximum() > 0, width < buttons) << width;
+    }
+}
+
 TEST(ScreenTest, QtScalesToTheScreenAndPicturesAreDrawnAtItsPixelRatio)
 {
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));

@@ -80,15 +80,27 @@ void RibbonPage::scrollByPage(int direction)
     bar->setValue(bar->value() + direction * std::max(bar->pageStep() / 2, bar->singleStep()));
 }
 
+int RibbonPage::buttonsWidth() const
+{
+    // As the scroll area sizes its content: no narrower than its minimum, nor than its hint where it may not
+    // shrink.
+    const QWidget* content = widget();
+    const bool mayShrink = content->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag;
+    return std::max(mayShrink ? content->minimumSizeHint().width() : content->sizeHint().width(),
+                    content->minimumWidth());
+}
+
 void RibbonPage::placeArrows()
 {
     // While the page scrolls, both arrows stand beside the buttons, not over them, and an arrow at its end
     // is disabled: a click where an arrow is never reaches a button, however often the user clicks.
-    const QScrollBar* bar = horizontalScrollBar();
-    const bool scrolls = bar->maximum() > bar->minimum();
+    // Whether it scrolls goes by the width of the buttons, not by the scroll bar's range, which the margins
+    // themselves change: going by that, the arrows would take their margins and give them back in turn.
+    const bool scrolls = widget() && buttonsWidth() > width();
     const int margin = scrolls ? kArrowWidth : 0;
     if (viewportMargins().left() != margin)
         setViewportMargins(margin, 0, margin, 0);
+    const QScrollBar* bar = horizontalScrollBar();
     m_back->setGeometry(0, 0, kArrowWidth, height());
     m_forward->setGeometry(width() - kArrowWidth, 0, kArrowWidth, height());
     m_back->setVisible(scrolls);

@@ -27,6 +27,8 @@ protected:
 private:
     QToolButton* newArrow(Qt::ArrowType direction);
     void scrollByPage(int direction);
+    /// The width below which the buttons no longer fit.
+    int buttonsWidth() const;
     void placeArrows();
 
     QToolButton* m_back;
