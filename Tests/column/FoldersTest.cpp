@@ -73,12 +73,15 @@ TEST_F(FoldersTest, FoldersAndTilesAreDrawnAtThePixelRatioOfTheirSurface)
     // The tests' screen has a ratio other than 1.
     const qreal ratio = panel.devicePixelRatioF();
     ASSERT_NE(ratio, 1.0);
+    int pictures = 0;
     for (const QLabel* label : folder(0)->findChildren<QLabel*>()) {
         if (const QPixmap picture = label->pixmap(Qt::ReturnByValue); !picture.isNull()) {
             EXPECT_EQ(picture.devicePixelRatio(), ratio);
             EXPECT_EQ(picture.size(), label->size() * ratio);
+            ++pictures;
         }
     }
+    EXPECT_GT(pictures, 0);
 
     QAbstractItemView* view = panel.itemsView();
     for (const qreal surface : {1.5, 2.0}) {

@@ -218,11 +218,14 @@ TEST_F(ColumnNumberingTest, TheWindowFitsTheScreenAndKeepsItsPlace)
     TDRColumnNumberFrm onALaptop(service(), nullptr, &window());
     onALaptop.resizeWhenScreenGeometryChanged({0, 0, 960, 540});
     EXPECT_EQ(onALaptop.size(), QSize(310, 432));
-    // Lower still, the order picture gives way to what lies below it.
+    // In a window too low for it, the order picture gives way to what lies below it, as it does not where
+    // the screen has room.
     const auto order = [](const QWidget* window) {
         return window->findChild<QLabel*>("lab_OrderModel")->minimumHeight();
     };
-    EXPECT_LT(order(frame), order(&onALaptop));
+    TDRColumnNumberFrm roomy(service(), nullptr, &window());
+    roomy.resizeWhenScreenGeometryChanged({0, 0, 1920, 1080});
+    EXPECT_LT(order(frame), order(&roomy));
 
     frame->move(123, 45);
     QTest::keyClick(frame, Qt::Key_Escape);

@@ -45,12 +45,15 @@ TEST_F(PileStateQueryTest, GroupsTheColumnsAboveByTheirAgreeingBars)
         option.rect = cardList()->visualRect(card);
         cardList()->itemDelegate(card)->paint(&recorder.painter(), option, card);
         const auto* group = card.data().value<TDRClassifyGroupData*>();
+        std::optional<qreal> own;
         for (const auto& [at, text] : recorder.texts) {
             if (text == group->bottomRight())
-                columns.insert(at.x() - option.rect.x());
+                own = at.x() - option.rect.x();
         }
+        ASSERT_TRUE(own) << row;
+        columns.insert(*own);
         const int firstEnds = QFontMetrics(recorder.painter().font()).horizontalAdvance(group->bottomLeft());
-        EXPECT_GT(*columns.begin(), firstEnds) << row;
+        EXPECT_GT(*own, firstEnds) << row;
     }
     EXPECT_EQ(columns.size(), 1u);
 }

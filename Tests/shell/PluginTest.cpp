@@ -57,7 +57,7 @@ TEST_F(PluginTest, CreatesItsActionsWithTheHostsTextsAndIcons)
     }
     EXPECT_EQ(workbench().facade().plugin()->name, "TDRUIPlugin");
 
-    // Drawn at the size shown, as 16 px at a scale of 1.25, and in grey when disabled.
+    // Drawn at the size shown, at the screen's pixel ratio, and in grey when disabled.
     const QIcon icon = actions.front()->icon();
     const QImage normal = icon.pixmap(20, QIcon::Normal).toImage();
     EXPECT_EQ(normal.size(), QSize(20, 20) * qApp->devicePixelRatio());

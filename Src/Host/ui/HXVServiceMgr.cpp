@@ -25,15 +25,15 @@ bool HXVServiceMgr::save(IHXVService* service)
 
 bool HXVServiceMgr::saveAs(IHXVService* service)
 {
-    const QString proposal = QDir(projectFolder()).filePath(service->project()->name() + ".TDR4");
+    const QString proposal = QDir(projectFolder(service)).filePath(service->project()->name() + ".TDR4");
     const QString path =
         HXVFileDialog::getSaveFileName(g_pMainWindow, "另存为", proposal, "翻样工程 (*.TDR4)", "TDR4");
     return !path.isEmpty() && saveProject(service, path);
 }
 
-QString HXVServiceMgr::projectFolder() const
+QString HXVServiceMgr::projectFolder(const IHXVService* service)
 {
-    if (const IHXVProject* project = m_current ? m_current->project() : nullptr; project && !project->isNew())
+    if (const IHXVProject* project = service ? service->project() : nullptr; project && !project->isNew())
         return QFileInfo(project->filePath()).absolutePath();
     return HXVSystemOptionsMgr::curProjectPath();
 }

@@ -95,7 +95,8 @@ void Menus::buildEditMenu(QMenu* menu)
 void Menus::openFromDialog()
 {
     const QString path = HXVFileDialog::getOpenFileName(
-        &m_window, "打开工程", m_mainForm.serviceManager()->projectFolder(), "翻样工程 (*.TDR4)");
+        &m_window, "打开工程", HXVServiceMgr::projectFolder(m_mainForm.serviceManager()->currentService()),
+        "翻样工程 (*.TDR4)");
     if (!path.isEmpty())
         m_mainForm.serviceManager()->openProject(path);
 }

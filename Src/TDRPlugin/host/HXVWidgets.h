@@ -119,9 +119,9 @@ public:
     /// Offers to save a modified project. False when it is to stay open.
     bool askToSave(IHXVService* service);
     bool isOpen(const QString& path) const;
-    /// Where a file dialog starts: the folder of the current project, however it was opened, or else the last
-    /// folder that a project was saved in or opened from.
-    QString projectFolder() const;
+    /// Where a file dialog starts: the folder of the project, however it was opened, or else the last folder
+    /// that a project was saved in or opened from.
+    static QString projectFolder(const IHXVService* service);
 
     std::vector<IHXVService*> services() const;
     void appendService(std::unique_ptr<IHXVService> service) { m_services.push_back(std::move(service)); }
