@@ -1254,6 +1254,30 @@ TEST_F(ProjectFileTest, WhereFlockCannotLockAProjectOpenedThroughALinkIsHeldForI
         });
 }
 
+TEST_F(ProjectFileTest, CrashDataThatMarkersKeepLeaveEachSweepRoomForOtherLeftovers)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    // More than one sweep takes at once, and all before the leftover in the order of names.
+    QStringList kept;
+    for (int i = 0; i < 33; ++i) {
+        const QString project = path(QStringLiteral("P%1.TDR4").arg(i));
+        writeFile(project, "a project");
+        kept << workFolder()
+                    + QStringLiteral("/{00000000-0000-0000-0000-0000000000%1}").arg(i, 2, 10, QChar('0'));
+        ASSERT_TRUE(QDir().mkpath(kept.last()));
+        writeFile(kept.last() + "/ProjectData.ZVS", "kept crash data");
+        host::CrashMarker(project).write(kept.last() + '/');
+    }
+    const QString leftover = workFolder() + "/{ffffffff-0000-0000-0000-000000000000}";
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFile(leftover + "/ProjectData.ZVS", "left");
+    EXPECT_TRUE(openProject(file));
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](const QString& folder) {
+        return QFileInfo(folder + "/ProjectData.ZVS").isFile();
+    }));
+}
+
 TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
