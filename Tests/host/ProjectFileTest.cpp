@@ -1547,6 +1547,11 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
 TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
 {
     const QString appData = QDir::cleanPath(HXVAppInfo::gAppInfo()->appDataPath());
+    // So that the start builds, also after another test has installed, and so that what others left counts
+    // for nothing.
+    for (const QString& stamp : QDir(appData).entryList({"*.stamp"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(appData + '/' + stamp));
+    const QStringList before = QDir(appData).entryList({"build*"}, QDir::Dirs);
     crashDuring(
         [&](const auto& ready) {
             atSystemCall(
@@ -1563,7 +1568,12 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
         },
         0,
         [&] {
-            const auto building = [&] { return QDir(appData).entryList({"build*"}, QDir::Dirs); };
+            const auto building = [&] {
+                QStringList made = QDir(appData).entryList({"build*"}, QDir::Dirs);
+                for (const QString& name : before)
+                    made.removeAll(name);
+                return made;
+            };
             ASSERT_EQ(building().size(), 1);
             EXPECT_EQ(
                 QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}),
