@@ -25,6 +25,7 @@
 
 using namespace test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -1580,6 +1581,21 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
                 0);
             EXPECT_EQ(building().size(), 1) << "the first start is still building there";
         });
+}
+
+TEST_F(ProjectFileTest, AWriteOfTheSettingsThatCannotBeMadeSaysWhy)
+{
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\Test)");
+    settings.setValue("kept", QString(4000, 'x'));
+    const Log log;
+    {
+        const FullDisk full(1000); // room for the lock, not for the settings
+        settings.setValue("lost", 1);
+    }
+    EXPECT_THAT(log.text(), HasSubstr("Cannot write the settings:"));
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("Cannot read"))) << "the settings were read";
+    EXPECT_EQ(settings.value("kept").toString(), QString(4000, 'x'));
+    EXPECT_FALSE(settings.value("lost").isValid());
 }
 
 TEST_F(ProjectFileTest, AWriteOfTheSettingsWaitsForNoLockThatNobodyHolds)
