@@ -92,6 +92,15 @@ qint64 goneProcess()
     return child;
 }
 
+/// What the folder holds by those patterns, but for what it held before.
+QStringList entriesBut(const QDir& folder, const QStringList& patterns, const QStringList& before)
+{
+    QStringList entries = folder.entryList(patterns, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : before)
+        entries.removeAll(name);
+    return entries;
+}
+
 /// Kills a process that has the file open, so that its work folder becomes crash data.
 void crash(const QString& file)
 {
@@ -1552,7 +1561,7 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
     // for nothing.
     for (const QString& stamp : QDir(appData).entryList({"*.stamp"}, QDir::Files))
         ASSERT_TRUE(QFile::remove(appData + '/' + stamp));
-    const QStringList before = QDir(appData).entryList({"build*"}, QDir::Dirs);
+    const QStringList before = entriesBut(appData, {"build*"}, {});
     crashDuring(
         [&](const auto& ready) {
             atSystemCall(
@@ -1569,12 +1578,7 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
         },
         0,
         [&] {
-            const auto building = [&] {
-                QStringList made = QDir(appData).entryList({"build*"}, QDir::Dirs);
-                for (const QString& name : before)
-                    made.removeAll(name);
-                return made;
-            };
+            const auto building = [&] { return entriesBut(appData, {"build*"}, before); };
             ASSERT_EQ(building().size(), 1);
             EXPECT_EQ(
                 QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}),
@@ -1604,7 +1608,9 @@ TEST_F(ProjectFileTest, AWriteOfTheSettingsWaitsForNoLockThatNobodyHolds)
     settings.setValue("kept", 1);
     const QString lock = host::settingsFilePath() + ".lock";
     const QDir config = QFileInfo(host::settingsFilePath()).dir();
-    const auto scratch = [&] { return config.entryList({".tdr-*"}, QDir::AllEntries | QDir::Hidden); };
+    // What another test left there counts for nothing.
+    const QStringList before = entriesBut(config, {".tdr-*"}, {});
+    const auto scratch = [&] { return entriesBut(config, {".tdr-*"}, before); };
     crashDuring([&](const auto& ready) {
         atSystemCall(
             SystemCall::Rename, Moment::Before,
