@@ -301,10 +301,10 @@ std::optional<QByteArray> readLockFile(int folder, const QByteArray& name, qint6
     return size >= 0 ? std::optional(QByteArray(bytes, int(size))) : std::nullopt;
 }
 
-/// Whether the process that the lock file names is gone from this host: it ran on this machine, by its
-/// identity where both know one and otherwise by the host's name, and that was before the last boot or the
-/// process has ended since. One that names no process counts as stale once it is older than its writer needs
-/// to fill it in.
+/// Whether the process that the lock file names is gone from this host: it ran here, by the host's name and,
+/// where both know one, the machine's identity (machines cloned from one image may share that), and that was
+/// before the last boot or the process has ended since. One that names no process counts as stale once it is
+/// older than its writer needs to fill it in.
 bool isStaleLock(const QByteArray& contents, qint64 age)
 {
     const QList<QByteArray> lines = contents.split('\n');
@@ -314,10 +314,8 @@ bool isStaleLock(const QByteArray& contents, qint64 age)
         return age > 2;
     const QByteArray machine = QSysInfo::machineUniqueId();
     const QByteArray boot = QSysInfo::bootUniqueId();
-    const bool thisMachine = !machine.isEmpty() && !lines.value(3).isEmpty()
-                                 ? lines[3] == machine
-                                 : lines[1] == QSysInfo::machineHostName().toUtf8();
-    if (!thisMachine)
+    if (lines[1] != QSysInfo::machineHostName().toUtf8()
+        || (!machine.isEmpty() && !lines.value(3).isEmpty() && lines[3] != machine))
         return false;
     if (!boot.isEmpty() && !lines.value(4).isEmpty() && lines[4] != boot)
         return true;

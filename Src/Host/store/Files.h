@@ -112,7 +112,7 @@ constexpr char kLockRemovalSuffix[] = ".rmlock";
 /// Marks a file or a folder as open for fileIsOpened(). The mark goes with the object, or with the process.
 /// Where no flock can be had, as on a network mount without a lock daemon, a lock file holding the host and
 /// the process takes its place: in a folder, or beside the file that a path names through any link; it is
-/// stale once its process is gone from the machine.
+/// stale once its process is gone from the host.
 class FileLock
 {
 public:
