@@ -7,8 +7,12 @@
 #include "host/HXVCore.h"
 #include "support/Support.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
 
 #include <csignal>
 #include <future>
@@ -16,10 +20,12 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -57,6 +63,42 @@ bool placesMarker(const QString& path)
 {
     return QFileInfo(path).path() == QDir::cleanPath(host::CrashMarker::defaultFolder())
            && isMarkerName(QFileInfo(path).fileName());
+}
+
+/// The lock file that stands for the flock of a file where flock cannot lock.
+QString lockFileBeside(const QString& file)
+{
+    const QFileInfo info(file);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    return info.path() + "/.tdr-" + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(16)
+           + "-lock";
+}
+
+/// What a lock file says: the process, its host, its program, and the machine and the boot it ran in.
+QByteArray lockOf(qint64 process, const QByteArray& host, const QByteArray& program,
+                  const QByteArray& machine = QSysInfo::machineUniqueId(),
+                  const QByteArray& boot = QSysInfo::bootUniqueId())
+{
+    return QByteArray::number(process) + '\n' + host + '\n' + program + '\n' + machine + '\n' + boot + '\n';
+}
+
+/// A process number that nobody has now.
+qint64 goneProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+/// What the folder holds by those patterns, but for what it held before.
+QStringList entriesBut(const QDir& folder, const QStringList& patterns, const QStringList& before)
+{
+    QStringList entries = folder.entryList(patterns, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : before)
+        entries.removeAll(name);
+    return entries;
 }
 
 /// Kills a process that has the file open, so that its work folder becomes crash data.
@@ -1093,6 +1135,160 @@ TEST_F(ProjectFileTest, WhereFlockCannotLockALockFileKeepsAProjectToOneWorkbench
         << "the project's lock file goes with the workbench";
 }
 
+TEST_F(ProjectFileTest, WhereFlockCannotLockALockFileIsStaleOnlyOnceItsProcessIsGoneFromThisMachine)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    const QString next = writeProject(sample::gridBuilder(1, 1), "Next.TDR4");
+    // A live workbench whose program file has been replaced since, as by an update or a rebuild.
+    ASSERT_TRUE(QFile::copy("/bin/sleep", path("tdr-workbench")));
+    QProcess live;
+    live.start(path("tdr-workbench"), {"60"});
+    ASSERT_TRUE(live.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        live.kill();
+        live.waitForFinished();
+    });
+    ASSERT_TRUE(QFile::remove(path("tdr-workbench")));
+    const qint64 gone = goneProcess();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    ASSERT_FALSE(QSysInfo::machineUniqueId().isEmpty());
+    const struct
+    {
+        QByteArray contents;
+        bool held;
+    } cases[] = {
+        {lockOf(live.processId(), host, "tdr-workbench"), true},
+        {lockOf(live.processId(), host, "tdr-workbench").split('\n').mid(0, 3).join('\n') + '\n', true},
+        {lockOf(live.processId(), host, "another-program"), false},
+        {lockOf(gone, host, "tdr-workbench"), false},
+        {lockOf(gone, "another-host", "tdr-workbench"), true},
+        {lockOf(gone, host, "tdr-workbench", "a-machine-of-the-same-name"), true},
+        {lockOf(live.processId(), host, "tdr-workbench", QSysInfo::machineUniqueId(), "an-earlier-boot"),
+         false},
+        {lockOf(gone, "another-host", "tdr-workbench", "another-machine"), true},
+    };
+    const test::NoLocks noLocks;
+    for (const auto& [contents, held] : cases) {
+        writeFile(lockFileBeside(file), contents);
+        EXPECT_EQ(fileIsOpened(file), held) << contents.constData();
+    }
+
+    // The sweep keeps the work folder of the live workbench.
+    const QString folder = workFolder() + '/' + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/ProjectData.ZVS", "live work");
+    writeFile(folder + '/' + host::kFolderLockName, cases[0].contents);
+    EXPECT_TRUE(openProject(next));
+    EXPECT_TRUE(QFileInfo(folder + "/ProjectData.ZVS").isFile()) << "a live workbench's work folder swept";
+}
+
+TEST_F(ProjectFileTest, WhereFlockWorksALockFileCountsForNothing)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    writeFile(lockFileBeside(file),
+              lockOf(::getpid(), QSysInfo::machineHostName().toUtf8(),
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()));
+    errno = ENOLCK; // as an earlier call may have left it
+    EXPECT_FALSE(fileIsOpened(file));
+}
+
+TEST_F(ProjectFileTest, WhereFlockCannotLockOnlyOneOfTwoThatFindALockFileStaleTakesIt)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    const test::NoLocks noLocks;
+    writeFile(lockFileBeside(file),
+              lockOf(goneProcess(), QSysInfo::machineHostName().toUtf8(), "tdr-workbench"));
+    const QString verdict = path("verdict");
+    crashDuring(
+        [&](const auto& ready) {
+            // Stopped as it removes the stale lock file, while the other finds it stale too.
+            atSystemCall(
+                SystemCall::Remove, Moment::Before,
+                [&](const QString& removed) { return removed == lockFileBeside(file); },
+                [&] {
+                    ready();
+                    QThread::msleep(500);
+                });
+            const host::FileLock lock(file);
+            writeFile(verdict, lock.isHeld() ? "held" : "not held");
+            pause();
+        },
+        0,
+        [&] {
+            const host::FileLock mine(file);
+            for (QDeadlineTimer waiting(10000); contentsOf(verdict).isEmpty() && !waiting.hasExpired();)
+                QThread::msleep(10);
+            ASSERT_FALSE(contentsOf(verdict).isEmpty());
+            EXPECT_NE(mine.isHeld(), contentsOf(verdict) == "held") << "held by both or by none";
+        });
+}
+
+TEST_F(ProjectFileTest, WhereFlockCannotLockALockOfAnotherHostMakesAStartAndAnOpenRefuseRatherThanWait)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    const test::NoLocks noLocks;
+    const QByteArray otherHost = lockOf(goneProcess(), "another-host", "tdr-workbench", "another-machine");
+    const QString appData = HXVAppInfo::gAppInfo()->appDataPath();
+    const std::function<bool()> start = [] { return bool(host::installSystemDatabases()); };
+    const std::function<bool()> open = [&] { return openProject(file) != nullptr; };
+    for (const auto& [folder, answer] : {std::pair(appData, start), std::pair(workFolder(), open)}) {
+        const QString lock = QDir(folder).filePath(host::kFolderLockName);
+        writeFile(lock, otherHost);
+        auto answering = std::async(std::launch::async, answer);
+        const bool answered =
+            answering.wait_for(std::chrono::milliseconds(3 * host::FileLock::kSharedLockWait))
+            == std::future_status::ready;
+        EXPECT_TRUE(answered) << "waits for " << lock.toStdString();
+        QFile::remove(lock);
+        if (const bool done = answering.get(); answered) {
+            EXPECT_FALSE(done) << "as where another holds " << lock.toStdString();
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, WhereFlockCannotLockAProjectOpenedThroughALinkIsHeldForItsRealPath)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 2));
+    ASSERT_TRUE(QDir().mkpath(path("Desktop")));
+    ASSERT_TRUE(QFile::link(file, path("Desktop/Project.TDR4")));
+    const test::NoLocks noLocks;
+    crashDuring(
+        [&](const auto& ready) {
+            const auto service = openProject(path("Desktop/Project.TDR4"));
+            ready();
+            pause();
+        },
+        0,
+        [&] {
+            EXPECT_TRUE(fileIsOpened(file));
+            EXPECT_FALSE(openProject(file)) << "a second workbench on the file";
+        });
+}
+
+TEST_F(ProjectFileTest, CrashDataThatMarkersKeepLeaveEachSweepRoomForOtherLeftovers)
+{
+    const QString file = writeProject(sample::gridBuilder(1, 1));
+    // More than one sweep takes at once, and all before the leftover in the order of names.
+    QStringList kept;
+    for (int i = 0; i < 33; ++i) {
+        const QString project = path(QStringLiteral("P%1.TDR4").arg(i));
+        writeFile(project, "a project");
+        kept << workFolder()
+                    + QStringLiteral("/{00000000-0000-0000-0000-0000000000%1}").arg(i, 2, 10, QChar('0'));
+        ASSERT_TRUE(QDir().mkpath(kept.last()));
+        writeFile(kept.last() + "/ProjectData.ZVS", "kept crash data");
+        host::CrashMarker(project).write(kept.last() + '/');
+    }
+    const QString leftover = workFolder() + "/{ffffffff-0000-0000-0000-000000000000}";
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFile(leftover + "/ProjectData.ZVS", "left");
+    EXPECT_TRUE(openProject(file));
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](const QString& folder) {
+        return QFileInfo(folder + "/ProjectData.ZVS").isFile();
+    }));
+}
+
 TEST_F(ProjectFileTest, AWorkFolderMovedElsewhereBehindALinkKeepsRecoveryAndTheSweep)
 {
     const QString file = writeProject(sample::gridBuilder(1, 2));
@@ -1362,6 +1558,11 @@ TEST_F(ProjectFileTest, AStartClearsWhatKilledStartsOfThisUserLeft)
 TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
 {
     const QString appData = QDir::cleanPath(HXVAppInfo::gAppInfo()->appDataPath());
+    // So that the start builds, also after another test has installed, and so that what others left counts
+    // for nothing.
+    for (const QString& stamp : QDir(appData).entryList({"*.stamp"}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(appData + '/' + stamp));
+    const QStringList before = entriesBut(appData, {"build*"}, {});
     crashDuring(
         [&](const auto& ready) {
             atSystemCall(
@@ -1378,7 +1579,7 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
         },
         0,
         [&] {
-            const auto building = [&] { return QDir(appData).entryList({"build*"}, QDir::Dirs); };
+            const auto building = [&] { return entriesBut(appData, {"build*"}, before); };
             ASSERT_EQ(building().size(), 1);
             EXPECT_EQ(
                 QProcess::execute(QCoreApplication::applicationDirPath() + "/tdr-sample", {path("out.TDR4")}),
@@ -1387,13 +1588,30 @@ TEST_F(ProjectFileTest, AStartClearsNothingThatAnotherStartIsStillBuilding)
         });
 }
 
+TEST_F(ProjectFileTest, AWriteOfTheSettingsThatCannotBeMadeSaysWhy)
+{
+    HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\Test)");
+    settings.setValue("kept", QString(4000, 'x'));
+    const Log log;
+    {
+        const FullDisk full(1000); // room for the lock, not for the settings
+        settings.setValue("lost", 1);
+    }
+    EXPECT_THAT(log.text(), HasSubstr("Cannot write the settings:"));
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("Cannot read"))) << "the settings were read";
+    EXPECT_EQ(settings.value("kept").toString(), QString(4000, 'x'));
+    EXPECT_FALSE(settings.value("lost").isValid());
+}
+
 TEST_F(ProjectFileTest, AWriteOfTheSettingsWaitsForNoLockThatNobodyHolds)
 {
     HXVSettings settings(R"(HKEY_CURRENT_USER\SOFTWARE\Merrowick\TDR\4\Test)");
     settings.setValue("kept", 1);
     const QString lock = host::settingsFilePath() + ".lock";
     const QDir config = QFileInfo(host::settingsFilePath()).dir();
-    const auto scratch = [&] { return config.entryList({".tdr-*"}, QDir::AllEntries | QDir::Hidden); };
+    // What another test left there counts for nothing.
+    const QStringList before = entriesBut(config, {".tdr-*"}, {});
+    const auto scratch = [&] { return entriesBut(config, {".tdr-*"}, before); };
     crashDuring([&](const auto& ready) {
         atSystemCall(
             SystemCall::Rename, Moment::Before,

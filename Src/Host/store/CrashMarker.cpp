@@ -205,18 +205,21 @@ void CrashMarker::clearLeftovers() const
         return;
     // Holding the root alone, this cannot catch another workbench between making its work folder and locking
     // it. The leftovers are only locked then, and removed once the root is free again, so that no open
-    // elsewhere waits for their removal; what does not fit into one round is left to the next open.
+    // elsewhere waits for their removal; what does not fit into one round is left to the next open. Crash
+    // data that a marker names are kept, and so take no place in a round.
     constexpr size_t kAtOnce = 32;
     for (const QString& root : workFolderRoots()) {
         const QDir work(root);
         std::vector<std::pair<QString, std::unique_ptr<FolderOfThisUser>>> leftovers;
         if (const FileLock clearing(work.path()); clearing.isHeld()) {
+            const QStringList named = namedFolders(m_folder);
             for (const QString& name :
                  work.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
                 const QString folder = work.filePath(name);
                 if (leftovers.size() == kAtOnce)
                     break;
-                if (!isWorkFolderName(name) || !isWorkFolderOfThisUser(folder))
+                if (!isWorkFolderName(name) || !isWorkFolderOfThisUser(folder)
+                    || named.contains(resolvedPath(QDir::cleanPath(folder))))
                     continue;
                 if (std::unique_ptr<FolderOfThisUser> leftover = FolderOfThisUser::open(folder);
                     leftover && leftover->lockAlone())

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -268,14 +269,19 @@ QByteArray executableOf(pid_t process)
     char target[4096];
     const ssize_t size = ::readlink(QByteArray("/proc/" + QByteArray::number(process) + "/exe").constData(),
                                     target, sizeof target);
-    return size > 0 ? QFileInfo(QFile::decodeName(QByteArray(target, int(size)))).fileName().toUtf8()
-                    : QByteArray();
+    // A program file that was replaced or removed since the process started still names the process's
+    // program, marked so.
+    QByteArray program(target, int(std::max<ssize_t>(size, 0)));
+    if (program.endsWith(" (deleted)"))
+        program.chop(int(std::strlen(" (deleted)")));
+    return QFileInfo(QFile::decodeName(program)).fileName().toUtf8();
 }
 
 QByteArray lockFileContents()
 {
     return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
-           + executableOf(::getpid()) + '\n';
+           + executableOf(::getpid()) + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId()
+           + '\n';
 }
 
 /// Reads a lock file relative to its folder, through no link; nothing when there is none.
@@ -295,8 +301,10 @@ std::optional<QByteArray> readLockFile(int folder, const QByteArray& name, qint6
     return size >= 0 ? std::optional(QByteArray(bytes, int(size))) : std::nullopt;
 }
 
-/// Whether the process that the lock file names is gone from this host. One that names no process counts as
-/// stale once it is older than its writer needs to fill it in.
+/// Whether the process that the lock file names is gone from this host: it ran here, by the host's name and,
+/// where both know one, the machine's identity (machines cloned from one image may share that), and that was
+/// before the last boot or the process has ended since. One that names no process counts as stale once it is
+/// older than its writer needs to fill it in.
 bool isStaleLock(const QByteArray& contents, qint64 age)
 {
     const QList<QByteArray> lines = contents.split('\n');
@@ -304,8 +312,13 @@ bool isStaleLock(const QByteArray& contents, qint64 age)
     const pid_t process = pid_t(lines.value(0).toLongLong(&isNumber));
     if (!isNumber || process <= 0 || lines.size() < 3)
         return age > 2;
-    if (lines[1] != QSysInfo::machineHostName().toUtf8())
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    if (lines[1] != QSysInfo::machineHostName().toUtf8()
+        || (!machine.isEmpty() && !lines.value(3).isEmpty() && lines[3] != machine))
         return false;
+    if (!boot.isEmpty() && !lines.value(4).isEmpty() && lines[4] != boot)
+        return true;
     if (::kill(process, 0) != 0 && errno == ESRCH)
         return true;
     // The number may have gone to another program since.
@@ -315,31 +328,57 @@ bool isStaleLock(const QByteArray& contents, qint64 age)
 
 enum class LockFileState { Held, Taken, Unavailable };
 
+/// Makes the lock file in the folder with O_EXCL and fills it in.
+LockFileState makeLockFile(int folder, const QByteArray& name)
+{
+    const int descriptor =
+        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return errno == EEXIST ? LockFileState::Taken : LockFileState::Unavailable;
+    const bool written = writeAll(descriptor, lockFileContents());
+    ::close(descriptor);
+    if (written)
+        return LockFileState::Held;
+    ::unlinkat(folder, name.constData(), 0);
+    return LockFileState::Unavailable;
+}
+
+/// Whether the lock file in the folder is there and stale.
+bool isStaleLockFile(int folder, const QByteArray& name)
+{
+    qint64 age = 0;
+    const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
+    return holder && isStaleLock(*holder, age);
+}
+
+/// Removes the lock file in the folder when it is stale. Two that find it stale at once must not both remove
+/// it, the later one then removing the lock that the first has taken meanwhile: removers take turns through
+/// a lock file of their own, which is held only for the moment of the removal, and which a remover that was
+/// killed meanwhile leaves stale.
+void removeStaleLockFile(int folder, const QByteArray& name)
+{
+    const QByteArray turn = name + host::kLockRemovalSuffix;
+    LockFileState removing = makeLockFile(folder, turn);
+    if (removing == LockFileState::Taken && isStaleLockFile(folder, turn)) {
+        ::unlinkat(folder, turn.constData(), 0);
+        removing = makeLockFile(folder, turn);
+    }
+    if (removing != LockFileState::Held)
+        return;
+    if (isStaleLockFile(folder, name))
+        ::unlinkat(folder, name.constData(), 0);
+    ::unlinkat(folder, turn.constData(), 0);
+}
+
 /// Takes the lock file in the folder, and removes first one that is stale.
 LockFileState takeLockFile(int folder, const QByteArray& name)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int descriptor =
-            ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (descriptor >= 0) {
-            const bool written = writeAll(descriptor, lockFileContents());
-            ::close(descriptor);
-            if (written)
-                return LockFileState::Held;
-            ::unlinkat(folder, name.constData(), 0);
-            return LockFileState::Unavailable;
-        }
-        if (errno != EEXIST)
-            return LockFileState::Unavailable;
-        qint64 age = 0;
-        const std::optional<QByteArray> holder = readLockFile(folder, name, &age);
-        if (!holder || !isStaleLock(*holder, age))
-            return LockFileState::Taken;
-        // Only what was found stale goes, not a lock that another has just taken in its place.
-        if (readLockFile(folder, name) == holder)
-            ::unlinkat(folder, name.constData(), 0);
+    LockFileState taken = makeLockFile(folder, name);
+    if (taken == LockFileState::Taken && isStaleLockFile(folder, name)) {
+        removeStaleLockFile(folder, name);
+        taken = makeLockFile(folder, name);
     }
-    return LockFileState::Taken;
+    return taken;
 }
 
 /// Whether a live process holds the lock file in the folder.
@@ -356,7 +395,8 @@ std::pair<int, QByteArray> lockFileOf(int object, const QString& path)
     struct stat status = {};
     if (::fstat(object, &status) == 0 && S_ISDIR(status.st_mode))
         return {::dup(object), host::kFolderLockName};
-    const QFileInfo info(path);
+    // Beside the file itself, also where the path is a link to it.
+    const QFileInfo info(host::resolvedPath(path));
     return {::open(QFile::encodeName(info.path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
             QFile::encodeName(temporaryPrefix(info) + "lock")};
 }
@@ -380,8 +420,9 @@ bool fileIsOpened(const QString& path)
     const int descriptor = openForReading(path);
     if (descriptor < 0)
         return false;
-    bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!locked && errno == ENOLCK) {
+    const bool flocked = ::flock(descriptor, LOCK_SH | LOCK_NB) == 0;
+    bool locked = !flocked && errno == EWOULDBLOCK;
+    if (!flocked && errno == ENOLCK) {
         const auto [folder, name] = lockFileOf(descriptor, path);
         locked = folder >= 0 && lockFileIsTaken(folder, name);
         if (folder >= 0)
@@ -403,7 +444,7 @@ bool forceDirectories(const QString& folder)
     if (!(isChosenWorkFolderRoot(work) ? makeOwnFolder(work) : makeFolders(work)))
         return false;
     const host::FileLock making(work, host::FileLock::Shared);
-    if (!makePrivateFolder(path))
+    if (making.isTaken() || !makePrivateFolder(path))
         return false;
     if (std::unique_ptr<host::FileLock>& lock = madeWorkFolders()[path]; !lock)
         lock = std::make_unique<host::FileLock>(path);
@@ -678,15 +719,20 @@ FileLock::FileLock(const QString& path, Kind kind)
     if (m_state != Unavailable || errno != ENOLCK)
         return;
 
-    // A lock file has no shared kind: a shared lock waits for it as for one alone.
+    // A lock file has no shared kind: a shared lock waits for it as for one alone, but not for ever, since
+    // one of another host that was killed stays until somebody removes it.
     const auto [folder, name] = lockFileOf(m_descriptor, path);
     if (folder < 0)
         return;
+    QDeadlineTimer waiting(kSharedLockWait);
     LockFileState taken = takeLockFile(folder, name);
-    while (kind == Shared && taken == LockFileState::Taken) {
+    while (kind == Shared && taken == LockFileState::Taken && !waiting.hasExpired()) {
         QThread::msleep(10);
         taken = takeLockFile(folder, name);
     }
+    if (kind == Shared && taken == LockFileState::Taken)
+        qCWarning(host::lcStore) << "Gave up waiting for the lock file" << QFile::decodeName(name) << "of"
+                                 << path;
     if (taken == LockFileState::Held) {
         m_lockFolder = folder;
         m_lockName = name;

@@ -106,16 +106,21 @@ QString resolvedPath(const QString& path);
 
 /// The lock file that a folder holds where no flock can be had; it is no part of what the folder keeps.
 constexpr char kFolderLockName[] = ".tdr-lock";
+/// What the name of a lock file gets for the lock that those who remove a stale one take in turn.
+constexpr char kLockRemovalSuffix[] = ".rmlock";
 
 /// Marks a file or a folder as open for fileIsOpened(). The mark goes with the object, or with the process.
 /// Where no flock can be had, as on a network mount without a lock daemon, a lock file holding the host and
-/// the process takes its place: in a folder, or beside a file; it is stale once its process is gone from the
-/// host.
+/// the process takes its place: in a folder, or beside the file that a path names through any link; it is
+/// stale once its process is gone from the host.
 class FileLock
 {
 public:
-    /// A shared lock waits until nobody holds the object alone; a lock alone never waits.
+    /// A shared lock waits until nobody holds the object alone; a lock alone never waits. Where a lock file
+    /// stands for the flock, a shared lock waits for it at most kSharedLockWait, and then counts as taken.
     enum Kind { Alone, Shared };
+
+    static constexpr int kSharedLockWait = 5000; ///< in milliseconds
 
     explicit FileLock(const QString& path, Kind kind = Alone);
     ~FileLock();

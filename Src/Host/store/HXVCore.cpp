@@ -101,8 +101,12 @@ void HXVSettings::setValue(const QString& name, const QVariant& value)
     const QString copy = scratch + "/Settings.ini";
     if (QFileInfo::exists(file)) {
         const std::optional<QByteArray> bytes = host::readFile(file);
-        if (!bytes || !host::writeFileSafely(copy, *bytes)) {
+        if (!bytes) {
             qCWarning(host::lcStore) << "Cannot read the settings in" << file;
+            return;
+        }
+        if (const HXVResult copied = host::writeFileSafely(copy, *bytes); !copied) {
+            qCWarning(host::lcStore).noquote() << "Cannot write the settings:" << copied.reason();
             return;
         }
     }
@@ -110,8 +114,10 @@ void HXVSettings::setValue(const QString& name, const QVariant& value)
         QSettings settings(copy, QSettings::IniFormat);
         settings.setValue(m_group + name, value);
         settings.sync();
-        if (settings.status() != QSettings::NoError)
+        if (settings.status() != QSettings::NoError) {
+            qCWarning(host::lcStore) << "Cannot write the settings to" << copy;
             return;
+        }
     }
     const std::optional<QByteArray> written = host::readFile(copy);
     if (const HXVResult result = written ? host::writeFileSafely(file, *written) : HXVResult::failure(copy);

@@ -105,7 +105,7 @@ HXVResult ProjectFile::recover(const QString& crashedFolder)
                             QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString name = crashed.relativeFilePath(files.next());
-        if (name == kFolderLockName)
+        if (name == kFolderLockName || name == QString(kFolderLockName) + kLockRemovalSuffix)
             continue; // what held the folder where flock could not
         if (!QDir().mkpath(QFileInfo(m_workFolder + name).path())
             || !QFile::copy(files.filePath(), m_workFolder + name))

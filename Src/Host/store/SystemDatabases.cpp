@@ -75,6 +75,8 @@ HXVResult installSystemDatabases()
     static std::once_flag started;
     std::call_once(started, clearWhatKilledStartsLeft);
     const FileLock installing(folder, FileLock::Shared);
+    if (installing.isTaken())
+        return HXVResult::failure(QStringLiteral("%1: 该文件正在使用").arg(folder));
     for (const char* name : kInstalledDatabases) {
         if (HXVResult result = install(folder, name); !result)
             return result;
