@@ -206,6 +206,8 @@ TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjec
          "ProjInfo.Pad 的默认值不是常量"},
         {"ALTER TABLE ProjInfo ADD COLUMN Twice INT GENERATED ALWAYS AS (ZVSRecNo * 2) VIRTUAL;",
          "ProjInfo.Twice 是生成列"},
+        // A write that replaced a record would delete every other record of the same value.
+        {"CREATE UNIQUE INDEX OneLock ON ColumnEdo (Locked);", "ColumnEdo 有唯一索引 OneLock"},
     };
     for (const auto& [sql, why] : hostile) {
         SCOPED_TRACE(why);

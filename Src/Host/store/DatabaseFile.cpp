@@ -333,6 +333,25 @@ private:
     const CDatabase& m_database;
 };
 
+/// The writer replaces a record by its number; any other key that must be unique would let it delete records.
+HXVResult checkIndexes(Sqlite& sqlite, const QString& alias, const QSet<QString>& tables)
+{
+    Statement indexes(sqlite,
+                      QStringLiteral("SELECT m.name, i.name, i.\"unique\", i.origin FROM %1.sqlite_master "
+                                     "AS m, pragma_index_list(m.name, '%1') AS i WHERE m.type = "
+                                     "'table' AND m.rootpage > 0")
+                          .arg(alias));
+    while (indexes.next()) {
+        if (!tables.contains(indexes.text(0).toLower()))
+            continue;
+        const QString table = indexes.text(0);
+        const QString index = indexes.text(1);
+        if (indexes.value(2).toBool() && indexes.text(3) != QLatin1String("pk"))
+            return HXVResult::failure(QStringLiteral("%1 有唯一索引 %2").arg(table, index));
+    }
+    return sqlite.takeResult();
+}
+
 } // namespace
 
 HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path)
@@ -368,7 +387,9 @@ HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path)
         if (!constant.match(columns.text(2).trimmed()).hasMatch())
             return HXVResult::failure(QStringLiteral("%1 的默认值不是常量").arg(column));
     }
-    return sqlite.takeResult();
+    if (HXVResult result = sqlite.takeResult(); !result)
+        return result;
+    return checkIndexes(sqlite, alias, tables);
 }
 
 void readDatabase(Sqlite& sqlite, CDatabase& database)
