@@ -208,6 +208,14 @@ TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjec
          "ProjInfo.Twice 是生成列"},
         // A write that replaced a record would delete every other record of the same value.
         {"CREATE UNIQUE INDEX OneLock ON ColumnEdo (Locked);", "ColumnEdo 有唯一索引 OneLock"},
+        // Each write would fail.
+        {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+         "', CHECK (Locked IS NULL OR Locked < 0))' WHERE name = 'ColumnEdo';",
+         "ColumnEdo 有检查约束"},
+        {"DROP TABLE _Counter; CREATE TABLE _Counter (LastNumber BIGINT PRIMARY KEY) WITHOUT ROWID;",
+         "_Counter 的结构不是本程序写的"},
+        {"DROP TABLE _Scripts; CREATE TABLE _Scripts (TableName TEXT, RecNo BIGINT, Script TEXT);",
+         "_Scripts 的结构不是本程序写的"},
     };
     for (const auto& [sql, why] : hostile) {
         SCOPED_TRACE(why);
