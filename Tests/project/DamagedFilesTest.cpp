@@ -216,6 +216,9 @@ TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjec
          "_Counter 的结构不是本程序写的"},
         {"DROP TABLE _Scripts; CREATE TABLE _Scripts (TableName TEXT, RecNo BIGINT, Script TEXT);",
          "_Scripts 的结构不是本程序写的"},
+        // Each new record would store what the index computes.
+        {"CREATE INDEX Big ON ColumnEdo (zeroblob(1000));", "ColumnEdo 有表达式索引 Big"},
+        {"CREATE INDEX Some ON ColumnEdo (Locked) WHERE Locked IS NOT NULL;", "ColumnEdo 有部分索引 Some"},
     };
     for (const auto& [sql, why] : hostile) {
         SCOPED_TRACE(why);

@@ -385,13 +385,15 @@ HXVResult checkConstraints(Sqlite& sqlite, const QString& alias, const QSet<QStr
 }
 
 /// The writer replaces a record by its number; any other key that must be unique would let it delete records.
+/// What an index computes, each write stores again, and no bound on the package counts it.
 HXVResult checkIndexes(Sqlite& sqlite, const QString& alias, const QSet<QString>& tables)
 {
-    Statement indexes(sqlite,
-                      QStringLiteral("SELECT m.name, i.name, i.\"unique\", i.origin FROM %1.sqlite_master "
-                                     "AS m, pragma_index_list(m.name, '%1') AS i WHERE m.type = "
-                                     "'table' AND m.rootpage > 0")
-                          .arg(alias));
+    Statement indexes(
+        sqlite, QStringLiteral("SELECT m.name, i.name, i.\"unique\", i.origin, i.partial, EXISTS (SELECT * "
+                               "FROM pragma_index_xinfo(i.name, '%1') WHERE cid = -2) FROM "
+                               "%1.sqlite_master AS m, pragma_index_list(m.name, '%1') AS i WHERE "
+                               "m.type = 'table' AND m.rootpage > 0")
+                    .arg(alias));
     while (indexes.next()) {
         if (!tables.contains(indexes.text(0).toLower()))
             continue;
@@ -399,6 +401,10 @@ HXVResult checkIndexes(Sqlite& sqlite, const QString& alias, const QSet<QString>
         const QString index = indexes.text(1);
         if (indexes.value(2).toBool() && indexes.text(3) != QLatin1String("pk"))
             return HXVResult::failure(QStringLiteral("%1 有唯一索引 %2").arg(table, index));
+        if (indexes.value(4).toBool())
+            return HXVResult::failure(QStringLiteral("%1 有部分索引 %2").arg(table, index));
+        if (indexes.value(5).toBool())
+            return HXVResult::failure(QStringLiteral("%1 有表达式索引 %2").arg(table, index));
     }
     return sqlite.takeResult();
 }
