@@ -200,6 +200,8 @@ TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjec
     const std::pair<const char*, const char*> hostile[] = {
         {"ALTER TABLE ProjInfo RENAME TO Kept; CREATE VIEW ProjInfo AS SELECT * FROM Kept;",
          "ProjInfo 不是表"},
+        {"ALTER TABLE ProjInfo RENAME TO Kept; CREATE VIRTUAL TABLE projinfo USING fts5(Name);",
+         "projinfo 不是表"},
         // As ADD COLUMN would, if it took such a default.
         {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
          "', Pad BLOB DEFAULT (zeroblob(100000000)))' WHERE name = 'ProjInfo';",
