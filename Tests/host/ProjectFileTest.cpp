@@ -524,6 +524,27 @@ TEST_F(ProjectFileTest, APackageThatCannotBeUnpackedSaysWhy)
         SCOPED_TRACE(why);
         EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
     }
+
+    // The second entry's flags and method, in its local header and in the directory.
+    const auto withMethod = [&](char flags, char method) {
+        QByteArray bytes = zipped({{"a", "first"}, {"x", "0123456789"}});
+        for (const auto& [signature, at] : {std::pair("PK\3\4", 6), std::pair("PK\1\2", 8)}) {
+            const int header = bytes.lastIndexOf(signature);
+            bytes[header + at] = char(bytes[header + at] | flags);
+            bytes[header + at + 2] = method;
+            bytes[header + at + 3] = 0;
+        }
+        return bytes;
+    };
+    const std::pair<QByteArray, QString> unreadable[] = {
+        {withMethod(1, 0), "x: 已加密"},
+        {withMethod(0, 97), "x: 压缩方式不受支持"},
+    };
+    for (const auto& [package, why] : unreadable) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
+        EXPECT_THAT(entriesOf(path("into")), IsEmpty());
+    }
 }
 
 TEST_F(ProjectFileTest, AFailedSaveSaysSoAndKeepsTheOldFile)
