@@ -395,16 +395,17 @@ TEST_F(ProjectFileTest, AnOpenLeavesTheDiskItsReserveOfBlocksAndOfFiles)
     const QByteArray database = contentsOf(HXVAppInfo::gAppInfo()->appDataPath() + "ProjectData.ZVS");
     constexpr quint64 kBlock = 4096, kReserve = quint64(128) << 20, kFileReserve = 4096;
     const quint64 databaseBlocks = (quint64(database.size()) + kBlock - 1) / kBlock;
-    const auto package = [&](int entries, const QByteArray& folder) {
+    const auto package = [&](int entries, const QByteArray& folder, const QByteArray& contents = "x") {
         RawZip zip;
         zip.add("ProjectData.ZVS", database);
-        const QByteArray oneByte("x");
         for (int i = 0; i < entries; ++i)
-            zip.add(QByteArray::number(i) + '/' + folder + "x", oneByte);
+            zip.add(QByteArray::number(i) + '/' + folder + "x", contents);
         return zip.bytes();
     };
     // Each of the 300 entries takes a file and a folder: 600 blocks and files.
     const QByteArray files = package(300, "");
+    // An empty file takes a block all the same.
+    const QByteArray emptyFiles = package(300, "", "");
     // Each of these takes ten folders of its own more.
     const QByteArray folders = package(300, QByteArray("f/").repeated(10));
 
@@ -422,6 +423,8 @@ TEST_F(ProjectFileTest, AnOpenLeavesTheDiskItsReserveOfBlocksAndOfFiles)
         {"less than the database", package(0, ""), databaseBlocks / 2, plenty, false},
         {"blocks of small files", files, kReserve / kBlock + databaseBlocks + 599, plenty, false},
         {"room for small files", files, kReserve / kBlock + databaseBlocks + 601, plenty, true},
+        {"blocks of empty files", emptyFiles, kReserve / kBlock + databaseBlocks + 599, plenty, false},
+        {"room for empty files", emptyFiles, kReserve / kBlock + databaseBlocks + 601, plenty, true},
         {"blocks of folders", folders, kReserve / kBlock + databaseBlocks + 1000, plenty, false},
         {"files of small files", files, plenty, kFileReserve + 600, false},
         {"room for the files", files, plenty, kFileReserve + 602, true},
@@ -520,6 +523,27 @@ TEST_F(ProjectFileTest, APackageThatCannotBeUnpackedSaysWhy)
     for (const auto& [package, why] : cases) {
         SCOPED_TRACE(why);
         EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
+    }
+
+    // The second entry's flags and method, in its local header and in the directory.
+    const auto withMethod = [&](char flags, char method) {
+        QByteArray bytes = zipped({{"a", "first"}, {"x", "0123456789"}});
+        for (const auto& [signature, at] : {std::pair("PK\3\4", 6), std::pair("PK\1\2", 8)}) {
+            const int header = bytes.lastIndexOf(signature);
+            bytes[header + at] = char(bytes[header + at] | flags);
+            bytes[header + at + 2] = method;
+            bytes[header + at + 3] = 0;
+        }
+        return bytes;
+    };
+    const std::pair<QByteArray, QString> unreadable[] = {
+        {withMethod(1, 0), "x: 已加密"},
+        {withMethod(0, 97), "x: 压缩方式不受支持"},
+    };
+    for (const auto& [package, why] : unreadable) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(unpackAnew(package, path("Bad.TDR4"), path("into")).reason(), why);
+        EXPECT_THAT(entriesOf(path("into")), IsEmpty());
     }
 }
 

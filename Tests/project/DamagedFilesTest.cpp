@@ -200,12 +200,27 @@ TEST_F(DamagedFilesTest, ALayoutThatTheProgramNeverMakesIsRefusedAndASoundProjec
     const std::pair<const char*, const char*> hostile[] = {
         {"ALTER TABLE ProjInfo RENAME TO Kept; CREATE VIEW ProjInfo AS SELECT * FROM Kept;",
          "ProjInfo 不是表"},
+        {"ALTER TABLE ProjInfo RENAME TO Kept; CREATE VIRTUAL TABLE projinfo USING fts5(Name);",
+         "projinfo 不是表"},
         // As ADD COLUMN would, if it took such a default.
         {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
          "', Pad BLOB DEFAULT (zeroblob(100000000)))' WHERE name = 'ProjInfo';",
          "ProjInfo.Pad 的默认值不是常量"},
         {"ALTER TABLE ProjInfo ADD COLUMN Twice INT GENERATED ALWAYS AS (ZVSRecNo * 2) VIRTUAL;",
          "ProjInfo.Twice 是生成列"},
+        // A write that replaced a record would delete every other record of the same value.
+        {"CREATE UNIQUE INDEX OneLock ON ColumnEdo (Locked);", "ColumnEdo 有唯一索引 OneLock"},
+        // Each write would fail.
+        {"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
+         "', CHECK (Locked IS NULL OR Locked < 0))' WHERE name = 'ColumnEdo';",
+         "ColumnEdo 有检查约束"},
+        {"DROP TABLE _Counter; CREATE TABLE _Counter (LastNumber BIGINT PRIMARY KEY) WITHOUT ROWID;",
+         "_Counter 的结构不是本程序写的"},
+        {"DROP TABLE _Scripts; CREATE TABLE _Scripts (TableName TEXT, RecNo BIGINT, Script TEXT);",
+         "_Scripts 的结构不是本程序写的"},
+        // Each new record would store what the index computes.
+        {"CREATE INDEX Big ON ColumnEdo (zeroblob(1000));", "ColumnEdo 有表达式索引 Big"},
+        {"CREATE INDEX Some ON ColumnEdo (Locked) WHERE Locked IS NOT NULL;", "ColumnEdo 有部分索引 Some"},
     };
     for (const auto& [sql, why] : hostile) {
         SCOPED_TRACE(why);

@@ -141,6 +141,8 @@ TEST_F(LifecycleTest, EachRefusalSaysWhyAndLeavesTheFileAlone)
         {"ProjectData.ZVS", "DROP TABLE VersionInfo", "工程文件格式非法", "工程文件格式非法"},
         {"TDRBarInfoData.ZVS", "", "打开翻样模块钢筋库失败", "钢筋数据额不合法"},
         {"TDRBarInfoData.ZVS", newer, "该工程为高版本工程,请用新版本打开", "钢筋数据额不合法"},
+        {"TDRBarInfoData.ZVS", "DROP TABLE IF EXISTS MainBar; CREATE VIEW MainBar AS SELECT 1 AS Kind",
+         "打开翻样模块钢筋库失败", "钢筋数据额不合法"},
         {"TDRProjectData.ZVS", "", "打开翻样模块工程库失败", "工程数据库不合法"},
         {"TDRProjectData.ZVS", newer, "该工程为高版本工程,请用新版本打开", "工程数据库不合法"},
     };

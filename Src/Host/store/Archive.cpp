@@ -299,8 +299,14 @@ HXVResult unpackArchive(const QString& archive, const QString& folder, QStringLi
             return failure(archive, "压缩包中的文件夹层次过深");
         if (!staysInside(name) || isLink(zip.get(), i))
             return failure(name, "指向压缩包之外");
-        if (!name.endsWith('/'))
-            files.emplace_back(entry, name);
+        if (name.endsWith('/'))
+            continue;
+        // What libzip would say only once the entries before had been written, and in English.
+        if ((entry.valid & ZIP_STAT_ENCRYPTION_METHOD) && entry.encryption_method != ZIP_EM_NONE)
+            return failure(name, "已加密");
+        if ((entry.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(entry.comp_method, 0))
+            return failure(name, "压缩方式不受支持");
+        files.emplace_back(entry, name);
     }
     if (HXVResult named = checkNames(files); !named)
         return named;

@@ -333,6 +333,82 @@ private:
     const CDatabase& m_database;
 };
 
+/// A table of the store's own, as the writer makes it: the columns that it reads and writes, and its key.
+struct Bookkeeping
+{
+    QString table;
+    QStringList columns;
+    QStringList key;
+};
+
+/// The writer would fail on each of these tables in another layout, and on a check of any table it writes.
+HXVResult checkConstraints(Sqlite& sqlite, const QString& alias, const QSet<QString>& tables)
+{
+    static const Bookkeeping kBookkeeping[] = {
+        {"_Tables", {"name", "parent", "isproptable"}, {}},
+        {"_Fields", {"tablename", "fieldname", "linktable", "isscriptfield", "defaultexpr", "nullexpr"}, {}},
+        {"_Scripts", {"fieldname", "recno", "script", "tablename"}, {"fieldname", "recno", "tablename"}},
+        {"_Counter", {"lastnumber"}, {}},
+    };
+    for (const Bookkeeping& expected : kBookkeeping) {
+        Statement info(sqlite,
+                       QStringLiteral("SELECT lower(c.name), c.pk FROM %1.sqlite_master AS m, "
+                                      "pragma_table_info(m.name, '%1') AS c WHERE m.type = 'table' AND "
+                                      "m.rootpage > 0 AND lower(m.name) = ?")
+                           .arg(alias),
+                       {expected.table.toLower()});
+        QStringList columns;
+        QStringList key;
+        while (info.next()) {
+            columns << info.text(0);
+            if (info.value(1).toInt() > 0)
+                key << info.text(0);
+        }
+        key.sort();
+        const bool hasColumns = std::all_of(expected.columns.begin(), expected.columns.end(),
+                                            [&](const QString& column) { return columns.contains(column); });
+        if (!columns.isEmpty() && (!hasColumns || key != expected.key))
+            return HXVResult::failure(QStringLiteral("%1 的结构不是本程序写的").arg(expected.table));
+    }
+
+    // Quoted names and texts are no constraint.
+    static const QRegularExpression quoted(R"('([^']|'')*'|"([^"]|"")*"|`([^`]|``)*`|\[[^\]]*\])");
+    static const QRegularExpression check(R"(\bCHECK\b)", QRegularExpression::CaseInsensitiveOption);
+    Statement declarations(sqlite, "SELECT name, sql FROM " + alias
+                                       + ".sqlite_master WHERE type = 'table' AND rootpage > 0");
+    while (declarations.next()) {
+        if (tables.contains(declarations.text(0).toLower())
+            && declarations.text(1).replace(quoted, " ").contains(check))
+            return HXVResult::failure(QStringLiteral("%1 有检查约束").arg(declarations.text(0)));
+    }
+    return sqlite.takeResult();
+}
+
+/// The writer replaces a record by its number; any other key that must be unique would let it delete records.
+/// What an index computes, each write stores again, and no bound on the package counts it.
+HXVResult checkIndexes(Sqlite& sqlite, const QString& alias, const QSet<QString>& tables)
+{
+    Statement indexes(
+        sqlite, QStringLiteral("SELECT m.name, i.name, i.\"unique\", i.origin, i.partial, EXISTS (SELECT * "
+                               "FROM pragma_index_xinfo(i.name, '%1') WHERE cid = -2) FROM "
+                               "%1.sqlite_master AS m, pragma_index_list(m.name, '%1') AS i WHERE "
+                               "m.type = 'table' AND m.rootpage > 0")
+                    .arg(alias));
+    while (indexes.next()) {
+        if (!tables.contains(indexes.text(0).toLower()))
+            continue;
+        const QString table = indexes.text(0);
+        const QString index = indexes.text(1);
+        if (indexes.value(2).toBool() && indexes.text(3) != QLatin1String("pk"))
+            return HXVResult::failure(QStringLiteral("%1 有唯一索引 %2").arg(table, index));
+        if (indexes.value(4).toBool())
+            return HXVResult::failure(QStringLiteral("%1 有部分索引 %2").arg(table, index));
+        if (indexes.value(5).toBool())
+            return HXVResult::failure(QStringLiteral("%1 有表达式索引 %2").arg(table, index));
+    }
+    return sqlite.takeResult();
+}
+
 } // namespace
 
 HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path)
@@ -368,7 +444,11 @@ HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path)
         if (!constant.match(columns.text(2).trimmed()).hasMatch())
             return HXVResult::failure(QStringLiteral("%1 的默认值不是常量").arg(column));
     }
-    return sqlite.takeResult();
+    if (HXVResult result = sqlite.takeResult(); !result)
+        return result;
+    if (HXVResult result = checkConstraints(sqlite, alias, tables); !result)
+        return result;
+    return checkIndexes(sqlite, alias, tables);
 }
 
 void readDatabase(Sqlite& sqlite, CDatabase& database)

@@ -9,8 +9,9 @@ namespace host {
 class Sqlite;
 
 /// Refuses a layout that this store never writes and that would make its writes fail or grow without bound: a
-/// view or virtual table in the place of a table that it reads or writes, a generated column, or a column
-/// whose default is no constant.
+/// view or virtual table in the place of a table that it reads or writes, a generated column, a column
+/// whose default is no constant, a check constraint, a table of the store's own in another layout, or a
+/// unique, partial or expression index over such a table.
 HXVResult checkLayout(Sqlite& sqlite, const QString& alias, const QString& path);
 
 void readDatabase(Sqlite& sqlite, vtx::CDatabase& database);
