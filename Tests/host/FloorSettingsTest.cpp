@@ -48,6 +48,13 @@ protected:
         user.onDialog = nullptr;
     }
 
+    /// Opens the window, types the storey's height and presses 确定.
+    void typeHeight(const QString& floor, double height)
+    {
+        editInWindow(
+            [&](QTableWidget* table) { table->item(rowOf(table, floor), 2)->setData(Qt::EditRole, height); });
+    }
+
     /// The row of the floor of that name; the window lists them from the top down.
     static int rowOf(QTableWidget* table, const QString& name)
     {
@@ -174,8 +181,7 @@ TEST_F(FloorSettingsTest, AHigherStoreyLiftsTheFloorsAboveItInOneUndoStep)
     ASSERT_FALSE(columns.isEmpty());
     ASSERT_EQ(columns.front()->shape()->box().min.z, 4200);
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    typeHeight("首层", 4500);
     EXPECT_THAT(floors(),
                 ElementsAre("基础层 -1500 1500", "首层 0 4500", "第2层 4500 3600", "第3层 8100 3600"));
     EXPECT_EQ(columns.front()->shape()->box().min.z, 4500);
@@ -250,8 +256,7 @@ TEST_F(FloorSettingsTest, OfTwoLowestHeightsTheHigherIsNamed)
         .masterRecord(u"ShapeID")
         .setDouble(u"BottomOffset", 100);
     const QStringList before = floors();
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 50); });
+    typeHeight("首层", 50);
     EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于700，否则挂在层顶的梁板将低于本层底部"));
     EXPECT_THAT(floors(), ElementsAreArray(before));
 }
@@ -290,8 +295,7 @@ TEST_F(WalkwayTest, ASlabSunkBesideSlabsAloneKeepsToTheTop)
     };
     ASSERT_THAT(slabLevels(), ElementsAre("22880 23000", "22830 22950"));
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "连廊层"), 2)->setData(Qt::EditRole, 3300); });
+    typeHeight("连廊层", 3300);
     EXPECT_THAT(slabLevels(), ElementsAre("23180 23300", "23130 23250"));
 }
 
@@ -319,8 +323,7 @@ TEST_F(StoreyMembersTest, TheMembersAtTheTopOfAStoreyTakeItsNewHeightInTheSameUn
     ASSERT_GT(markedBefore, 60);
     const QStringList before = levels();
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    typeHeight("首层", 4500);
     EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4500",
                                       "第2层 4500 3600", "第3层 8100 3600"));
     // Columns and walls stand on the floor and reach its new top; beams and slabs hang from it, with their
@@ -414,8 +417,7 @@ TEST_F(StoreyMembersTest, WhatBelongsToAStoreysTopMovesWithItAndWhatStandsLowerS
     }
     ASSERT_EQ(levelsOfCases(), before);
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    typeHeight("首层", 4500);
     EXPECT_EQ(levelsOfCases(), after);
     EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4500",
                                       "第2层 4500 3600", "第3层 8100 3600"));
@@ -425,8 +427,7 @@ TEST_F(StoreyMembersTest, WhatBelongsToAStoreysTopMovesWithItAndWhatStandsLowerS
     // A height at which the beams hung from the top would reach below the base is refused, as 0 is; so is
     // one below the top of a member that stays, and the higher of the two lowest heights is named.
     const QStringList levels = this->levels();
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 500); });
+    typeHeight("首层", 500);
     EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3500，否则不随层顶移动的构件将高出层顶"));
     EXPECT_EQ(this->levels(), levels);
     EXPECT_THAT(floors(), ElementsAre("副楼1层 -9000 3000", "基础层 -1500 1500", "首层 0 4200",
@@ -471,8 +472,7 @@ TEST_F(StoreyMembersTest, AStoreyLoweredAndRaisedAgainGivesEachMemberItsLevelsBa
         });
     EXPECT_EQ(membersOfGround(), before);
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 4500); });
+    typeHeight("首层", 4500);
     const QStringList raised = membersOfGround();
     EXPECT_EQ(raised.front(), "600 4500") << "a column keeps its foot";
     EXPECT_EQ(levelsOf("首层", TElementType::Beam).mid(0, 2), moved({beam, beam}, 300))
@@ -485,13 +485,11 @@ TEST_F(StoreyMembersTest, AStoreyIsNotLoweredBelowTheTopOfAMemberThatStays)
     // The lintel of 首层 stands from 2000 to 2400, clear of the band at the top.
     ASSERT_TRUE(levelsOf("首层", TElementType::Beam).contains("2000 2400"));
     const QStringList levels = this->levels();
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 2000); });
+    typeHeight("首层", 2000);
     EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于2400，否则不随层顶移动的构件将高出层顶"));
     EXPECT_EQ(this->levels(), levels);
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 2400); });
+    typeHeight("首层", 2400);
     EXPECT_THAT(user.takeSeen(), IsEmpty());
     const QStringList beams = levelsOf("首层", TElementType::Beam);
     EXPECT_TRUE(beams.contains("2000 2400"));
@@ -508,8 +506,7 @@ TEST_F(StoreyMembersTest, AStoreyIsNotLoweredBelowTheTopOfAMemberThatStays)
         column->record().masterRecord(u"ShapeID").setDouble(u"TopOffset", 6000);
     }
     const QStringList withColumn = this->levels();
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "第2层"), 2)->setData(Qt::EditRole, 1500); });
+    typeHeight("第2层", 1500);
     EXPECT_THAT(user.takeSeen(), ElementsAre("第2层的层高不能小于1800，否则不随层顶移动的构件将高出层顶"));
     EXPECT_EQ(this->levels(), withColumn);
 }
@@ -522,19 +519,16 @@ TEST_F(StoreyMembersTest, AColumnStandingHalfwayUpIsNotTurnedUpsideDown)
     const QStringList levels = this->levels();
 
     // Low enough to put its top below its foot, though not to put the beams hung from the top below the base.
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 3000); });
+    typeHeight("首层", 3000);
     EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3601，否则立在层中的柱墙将高不过其底部"));
     EXPECT_EQ(this->levels(), levels);
 
     // Both at once: the higher of the two heights is the one that helps.
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 500); });
+    typeHeight("首层", 500);
     EXPECT_THAT(user.takeSeen(), ElementsAre("首层的层高不能小于3601，否则立在层中的柱墙将高不过其底部"));
     EXPECT_EQ(this->levels(), levels);
 
-    editInWindow(
-        [](QTableWidget* table) { table->item(rowOf(table, "首层"), 2)->setData(Qt::EditRole, 3700); });
+    typeHeight("首层", 3700);
     EXPECT_EQ(levelsOf("首层", TElementType::Column).front(), "3600 3700");
 }
 
